@@ -1,0 +1,54 @@
+#include "engine/input.h"
+
+namespace zv {
+
+void InputTracker::touch(TouchAction action, int index, double x, double y) {
+  if (index < 0 || index >= kMaxTouches) return;
+  TouchPoint& t = state_.touches[static_cast<std::size_t>(index)];
+  switch (action) {
+    case TouchAction::down:
+      t.held = true;
+      t.pressed = true;
+      up_pending_[static_cast<std::size_t>(index)] = false;
+      break;
+    case TouchAction::move:
+      break;
+    case TouchAction::up:
+      if (t.pressed) {
+        up_pending_[static_cast<std::size_t>(index)] = true;  // keep it held for the frame it began
+      } else {
+        t.held = false;
+      }
+      t.released = true;
+      break;
+  }
+  t.x = x;
+  t.y = y;
+}
+
+void InputTracker::key(Key k, bool down) {
+  KeyState& s = state_.keys[static_cast<std::size_t>(k)];
+  if (down && !s.held) s.pressed = true;
+  if (!down && s.held) s.released = true;
+  s.held = down;
+}
+
+InputFrame InputTracker::next_frame() {
+  InputFrame out = state_;
+  for (std::size_t i = 0; i < state_.touches.size(); ++i) {
+    TouchPoint& t = state_.touches[i];
+    t.pressed = false;
+    t.released = false;
+    if (up_pending_[i]) {
+      t.held = false;
+      up_pending_[i] = false;
+    }
+  }
+  for (auto& k : state_.keys) {
+    k.pressed = false;
+    k.released = false;
+  }
+  return out;
+}
+
+}  // namespace zv
