@@ -203,6 +203,16 @@ TEST_F(WorldTest, ParticleSystemsGoWithTheirOwner) {
   EXPECT_NE(world->particle_system(h2), nullptr) << "a persistent owner survives the screen change";
 }
 
+TEST_F(WorldTest, TypesCanBeCreatedByNameOnlyWhenTheTableKnowsThem) {
+  TypeRegistry::get().install_entries({type_entry<t_child>()});
+  world = std::make_unique<World>(7);
+  Instance* c = world->create_by_name("t_child", 5, 6);
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->is_kind_of(t_mother::desc));
+  EXPECT_EQ(c->x, 5);
+  EXPECT_EQ(world->create_by_name("t_not_written_yet", 0, 0), nullptr);
+}
+
 TEST(Random, SameSeedSameSequenceAndInclusiveBounds) {
   Random a(123), b(123), c(124);
   bool differs = false;

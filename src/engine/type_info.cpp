@@ -37,6 +37,15 @@ void TypeRegistry::install(const std::vector<TypeDesc*>& types) {
   ++generation_;
 }
 
+void TypeRegistry::install_entries(const std::vector<Entry>& entries) {
+  std::vector<TypeDesc*> types;
+  for (const Entry& e : entries) {
+    e.desc->make = e.make;
+    types.push_back(e.desc);
+  }
+  install(types);
+}
+
 const TypeDesc* TypeRegistry::find(const std::string& name) const {
   for (const TypeDesc* t : by_index_) {
     if (name == t->name) return t;

@@ -6,11 +6,14 @@
 
 namespace zv {
 
+class Instance;
+
 struct TypeDesc {
   const char* name;
   const TypeDesc* parent;
   int index = -1;  // position in tree order; -1 until installed
   int last = -1;   // last index among this type's kinds (itself included)
+  Instance* (*make)() = nullptr;  // set by the type table; lets code create a type by name
 
   bool installed() const { return index >= 0; }
   bool includes(const TypeDesc& kind) const { return index <= kind.index && kind.index <= last; }
@@ -23,6 +26,12 @@ class TypeRegistry {
   static TypeRegistry& get();
 
   void install(const std::vector<TypeDesc*>& types);
+  // The same, with a way to create each type by its name.
+  struct Entry {
+    TypeDesc* desc;
+    Instance* (*make)();
+  };
+  void install_entries(const std::vector<Entry>& entries);
   int count() const { return static_cast<int>(by_index_.size()); }
   const TypeDesc* at(int index) const { return by_index_[static_cast<size_t>(index)]; }
   const TypeDesc* find(const std::string& name) const;
@@ -34,6 +43,11 @@ class TypeRegistry {
   std::vector<TypeDesc*> by_index_;  // tree order
   int generation_ = 0;
 };
+
+template <class T>
+TypeRegistry::Entry type_entry() {
+  return {&T::desc, []() -> Instance* { return new T(); }};
+}
 
 }  // namespace zv
 

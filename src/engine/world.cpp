@@ -34,7 +34,7 @@ void World::adopt(std::unique_ptr<Instance> owned, double x, double y) {
   Instance* inst = owned.get();
   const TypeDesc& t = inst->type();
   assert(t.installed() && "object type missing from the type table");
-  assert(type_generation_ == TypeRegistry::get().generation() && "types installed after the world was made");
+  if (type_generation_ != TypeRegistry::get().generation()) renumber();
   inst->world_ = this;
   inst->id_ = next_id_++;
   inst->x = inst->xstart = inst->xprevious = x;
@@ -47,6 +47,30 @@ void World::adopt(std::unique_ptr<Instance> owned, double x, double y) {
     const TypeDesc* parent = TypeRegistry::get().at(p)->parent;
     p = parent ? parent->index : -1;
   }
+}
+
+// Types were installed after this world was made: file every instance again under
+// its type's new number.
+void World::renumber() {
+  const TypeRegistry& reg = TypeRegistry::get();
+  type_generation_ = reg.generation();
+  by_type_.assign(static_cast<size_t>(reg.count()), {});
+  indexes_.clear();
+  indexes_.resize(static_cast<size_t>(reg.count()));
+  for (auto& p : all_) {
+    for (auto& slot : p->slots_) slot = {};
+    by_type_[static_cast<size_t>(p->type().index)].push_back(p.get());
+  }
+}
+
+Instance* World::create_by_name(const std::string& type_name, double x, double y) {
+  const TypeDesc* t = TypeRegistry::get().find(type_name);
+  if (!t || !t->make) return nullptr;
+  Instance* inst = t->make();
+  adopt(std::unique_ptr<Instance>(inst), x, y);
+  inst->create();
+  after_event(inst);
+  return inst;
 }
 
 void World::destroy(Instance* inst) {

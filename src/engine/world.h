@@ -42,6 +42,9 @@ class World {
     after_event(inst);
     return inst;
   }
+  // Creates a type known only by name; null when the type table has no such type
+  // (an object whose code has not been written yet is simply not created).
+  Instance* create_by_name(const std::string& type_name, double x, double y);
   void destroy(Instance* inst);
 
   template <class T>
@@ -169,6 +172,7 @@ class World {
 
  private:
   void adopt(std::unique_ptr<Instance> inst, double x, double y);
+  void renumber();
   Instance* find_any(InstanceId id) const;
   Instance* find_live(InstanceId id) const;  // active or not
   void set_active(const TypeDesc& t, bool on);
