@@ -1,0 +1,55 @@
+#pragma once
+// What every game object can reach: the game state and its save file, the world,
+// sound, device facts, platform services and deployment settings. One per process.
+#include <memory>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/save_file.h"
+#include "engine/instance.h"
+
+namespace zv {
+
+class World;
+class Audio;
+class SoundBank;
+struct DeviceFacts;
+struct PlatformServices;
+struct Settings;
+
+struct GameOptions {
+  bool dev = false;       // developer keys
+  bool autoplay = false;  // a built-in pilot steers the plane
+};
+
+struct Game {
+  GameState gs;
+  std::unique_ptr<SaveFile> save;
+  World* world = nullptr;
+  Audio* audio = nullptr;
+  const SoundBank* sounds = nullptr;
+  DeviceFacts* device = nullptr;
+  PlatformServices* services = nullptr;
+  const Settings* settings = nullptr;
+  std::string assets_dir;
+  std::string data_dir;
+  GameOptions options;
+
+  std::string lang_path(const std::string& file) const { return assets_dir + "/lang/" + file; }
+  std::string data_path(const std::string& file) const { return data_dir + "/" + file; }
+};
+
+// The game the instance's world belongs to.
+Game& game_of(const Instance& inst);
+
+// Base of every game object type: short ways to the shared parts of the game.
+struct GameObject : Instance {
+  ZV_OBJECT(GameObject, Instance)
+  Game& game() const { return game_of(*this); }
+  GameState& gs() const { return game_of(*this).gs; }
+  SaveFile& save() const { return *game_of(*this).save; }
+  // Writes saved fields of the game state at once.
+  void save_fields(std::initializer_list<const double*> fields) const { save().write(gs(), fields); }
+};
+
+}  // namespace zv

@@ -1,0 +1,74 @@
+#pragma once
+// The game's fonts. The game registers each font id as a family name and a size in
+// room units; the families map to font files installed on the system, found at run
+// time. A missing file means that text is not drawn, never an error.
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace zv {
+
+struct FontSpec {
+  std::string name;  // ft_en, ft_euro, ft_jp, ft_kr, ft_cn or ft_cn_t
+  int px_size = 30;  // room units at scale 1
+};
+
+struct FontFile {
+  std::string path;
+  // Collections holding one face per language, in the order Japanese, Korean,
+  // simplified Chinese, traditional Chinese; otherwise face 0 serves them all.
+  bool face_per_language = false;
+};
+
+// Candidate files, the first one present is used.
+struct FontFiles {
+  std::vector<FontFile> latin;  // Latin and Cyrillic
+  std::vector<FontFile> cjk;    // Chinese, Japanese, Korean (and Latin)
+  static FontFiles installed();
+};
+
+class FontSet {
+ public:
+  static constexpr int kMaxPixelSize = 512;
+
+  explicit FontSet(FontFiles files = FontFiles::installed());
+  ~FontSet();
+  FontSet(const FontSet&) = delete;
+  FontSet& operator=(const FontSet&) = delete;
+
+  // Registers or replaces a font id. An unknown family name falls back to ft_en.
+  void add(int id, FontSpec spec);
+  const FontSpec* spec(int id) const;
+  // Bumped by every add(), so renderers know when their cached texts are stale.
+  int generation() const { return generation_; }
+
+  // The face that draws `utf8` in font `id` opened at `px` pixels, or null when the id
+  // is unknown or no font file is installed. Valid until the next call.
+  TTF_Font* face(int id, const std::string& utf8, int px);
+  // False when neither a Latin nor a CJK file could be found.
+  bool any_file() { return resolve(kLatin) != nullptr || resolve(kCjk) != nullptr; }
+
+ private:
+  enum Script { kLatin, kCjk };
+  struct Open {
+    int script, index, px;
+    TTF_Font* font;
+  };
+  const FontFile* resolve(int script);
+  TTF_Font* open(int script, int index, int px);
+  int face_index(int script, const std::string& name);
+
+  FontFiles files_;
+  bool resolved_[2] = {false, false};
+  const FontFile* chosen_[2] = {nullptr, nullptr};
+  bool ttf_ = false;
+  std::unordered_map<int, FontSpec> specs_;
+  std::list<Open> open_;  // most recently used first
+  int generation_ = 0;
+};
+
+}  // namespace zv

@@ -1,0 +1,18 @@
+#pragma once
+// PNG files to and from plain RGBA images. Both report failure instead of throwing:
+// a missing, damaged or unwritable file is an ordinary event for screenshots.
+#include <string>
+
+#include "engine/image.h"
+
+namespace zv {
+
+// Writes next to the target and renames over it, so a failed write leaves any
+// earlier file as it was. False for an empty image or an unwritable place.
+bool save_png(const std::string& path, const Image& image);
+
+// Any picture SDL_image can read, converted to straight-alpha RGBA. On failure
+// `out` is left untouched.
+bool load_png(const std::string& path, Image& out);
+
+}  // namespace zv

@@ -1,0 +1,193 @@
+#include "platform/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace zv {
+
+namespace {
+
+void wait_for_nonzero_tick() {
+  // The mixer stores the pause tick as the channel's paused flag, so a pause at
+  // tick 0 would read as "not paused".
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
+}
+
+int volume_of(double gain) { return static_cast<int>(std::lround(clamp_gain(gain) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+SdlAudio::~SdlAudio() { close(); }
+
+bool SdlAudio::open() {
+  if (open_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  // The device may have been opened at another rate or channel count than asked.
+  if (Mix_QuerySpec(&freq, &format, &channels) == 0 || freq <= 0 || channels <= 0) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  device_rate_ = freq;
+  device_format_ = format;
+  device_channels_ = channels;
+  channels_ = Mix_AllocateChannels(kChannels);
+  if (channels_ > kChannels) channels_ = kChannels;
+  owner_.fill(-1);
+  open_ = true;
+  return true;
+}
+
+void SdlAudio::close() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    for (Sound& s : sounds_) free_chunk(s);
+    sounds_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+  }
+}
+
+SdlAudio::Sound* SdlAudio::find(SoundId id) {
+  if (id < 0 || static_cast<size_t>(id) >= sounds_.size()) return nullptr;
+  return &sounds_[static_cast<size_t>(id)];
+}
+
+const SdlAudio::Sound* SdlAudio::find(SoundId id) const {
+  if (id < 0 || static_cast<size_t>(id) >= sounds_.size()) return nullptr;
+  return &sounds_[static_cast<size_t>(id)];
+}
+
+void SdlAudio::free_chunk(Sound& s) {
+  if (s.chunk) Mix_FreeChunk(s.chunk);  // a quick-loaded chunk leaves the bytes alone
+  s.chunk = nullptr;
+  s.bytes.reset();
+}
+
+void SdlAudio::load(SoundId id, const SoundSamples& samples) {
+  // Ids are dense from 0, so a huge one is a mistake and must not allocate a huge table.
+  if (!open_ || id < 0 || id >= kMaxSounds) return;
+  if (static_cast<size_t>(id) >= sounds_.size()) sounds_.resize(static_cast<size_t>(id) + 1);
+  Sound& s = sounds_[static_cast<size_t>(id)];
+  stop(id);
+  free_chunk(s);
+
+  size_t frames = samples.stereo.size() / 2;
+  if (frames == 0 || samples.rate <= 0) return;
+  size_t src_len = frames * 2 * sizeof(int16_t);
+  if (src_len > 0x7fffffffu / 8) return;  // longer than any sound of ours; SDL sizes are int
+
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, samples.rate, device_format_,
+                        static_cast<Uint8>(device_channels_), device_rate_) < 0)
+    return;
+  size_t capacity = cvt.needed ? src_len * static_cast<size_t>(cvt.len_mult) : src_len;
+  std::unique_ptr<uint8_t[]> bytes(new uint8_t[capacity]);
+  std::memcpy(bytes.get(), samples.stereo.data(), src_len);
+  size_t len = src_len;
+  if (cvt.needed) {
+    cvt.buf = bytes.get();
+    cvt.len = static_cast<int>(src_len);
+    if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt <= 0) return;
+    len = static_cast<size_t>(cvt.len_cvt);
+  }
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes.get(), static_cast<Uint32>(len));
+  if (!chunk) return;
+  s.bytes = std::move(bytes);
+  s.chunk = chunk;
+}
+
+int SdlAudio::free_channel() const {
+  // A paused channel still counts as playing, so paused sounds keep their place.
+  for (int ch = 0; ch < channels_; ++ch)
+    if (!Mix_Playing(ch)) return ch;
+  return -1;
+}
+
+void SdlAudio::play(SoundId id, bool loop) {
+  Sound* s = open_ ? find(id) : nullptr;
+  if (!s || !s->chunk) return;
+  int ch = free_channel();
+  if (ch < 0) return;  // every channel busy: this play is dropped
+  // Volume first: the channel must not start loud and be turned down a moment later.
+  Mix_Volume(ch, volume_of(s->gain.value()));
+  if (Mix_PlayChannel(ch, s->chunk, loop ? -1 : 0) < 0) return;
+  owner_[static_cast<size_t>(ch)] = id;
+}
+
+bool SdlAudio::is_playing(SoundId id) const {
+  if (!open_ || id < 0) return false;
+  for (int ch = 0; ch < channels_; ++ch)
+    if (owner_[static_cast<size_t>(ch)] == id && Mix_Playing(ch)) return true;
+  return false;
+}
+
+void SdlAudio::stop(SoundId id) {
+  if (!open_ || id < 0) return;
+  for (int ch = 0; ch < channels_; ++ch) {
+    if (owner_[static_cast<size_t>(ch)] != id) continue;
+    Mix_HaltChannel(ch);
+    owner_[static_cast<size_t>(ch)] = -1;
+  }
+}
+
+void SdlAudio::stop_all() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  owner_.fill(-1);
+}
+
+void SdlAudio::pause(SoundId id) {
+  if (!open_ || id < 0) return;
+  wait_for_nonzero_tick();
+  for (int ch = 0; ch < channels_; ++ch)
+    if (owner_[static_cast<size_t>(ch)] == id && Mix_Playing(ch)) Mix_Pause(ch);
+}
+
+void SdlAudio::pause_all() {
+  if (!open_) return;
+  wait_for_nonzero_tick();
+  Mix_Pause(-1);
+}
+
+void SdlAudio::resume_all() {
+  if (open_) Mix_Resume(-1);
+}
+
+void SdlAudio::apply_volume(SoundId id) {
+  const Sound* s = find(id);
+  if (!s) return;
+  int v = volume_of(s->gain.value());
+  for (int ch = 0; ch < channels_; ++ch)
+    if (owner_[static_cast<size_t>(ch)] == id) Mix_Volume(ch, v);
+}
+
+void SdlAudio::set_gain(SoundId id, double gain, int ms) {
+  Sound* s = open_ ? find(id) : nullptr;
+  if (!s) return;
+  s->gain.set(gain, ms);
+  if (ms <= 0) apply_volume(id);
+}
+
+double SdlAudio::gain(SoundId id) const {
+  const Sound* s = find(id);
+  return s ? s->gain.value() : 1.0;
+}
+
+void SdlAudio::update(double elapsed_ms) {
+  if (!open_) return;
+  for (size_t i = 0; i < sounds_.size(); ++i)
+    if (sounds_[i].gain.advance(elapsed_ms)) apply_volume(static_cast<SoundId>(i));
+}
+
+}  // namespace zv

@@ -1,0 +1,69 @@
+#pragma once
+// Sound through SDL2_mixer: each sound is a chunk played on mixer channels, so a
+// sound may overlap itself; music tracks are long looping sounds. Gains are ramped
+// here, once per frame, and applied as channel volumes.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/simulated_audio.h"
+
+struct Mix_Chunk;
+
+namespace zv {
+
+class SdlAudio : public Audio {
+ public:
+  static constexpr int kChannels = 48;
+  static constexpr SoundId kMaxSounds = 1 << 16;
+
+  SdlAudio() = default;
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  // False when there is no sound device; the caller then plays through SimulatedAudio.
+  bool open();
+  bool is_open() const { return open_; }
+
+  // Before open() succeeds every call below does nothing (is_playing is false).
+  void load(SoundId id, const SoundSamples& samples) override;
+  void play(SoundId id, bool loop) override;
+  bool is_playing(SoundId id) const override;
+  void stop(SoundId id) override;
+  void stop_all() override;
+  void pause(SoundId id) override;
+  void pause_all() override;
+  void resume_all() override;
+  void set_gain(SoundId id, double gain, int ms) override;
+  double gain(SoundId id) const override;
+  void update(double elapsed_ms) override;
+
+ private:
+  struct Sound {
+    // The mixer reads these bytes in place (Mix_QuickLoad_RAW does not copy), so
+    // they live exactly as long as the chunk; a unique_ptr keeps them put when
+    // the table of sounds grows.
+    std::unique_ptr<uint8_t[]> bytes;
+    Mix_Chunk* chunk = nullptr;
+    GainRamp gain;
+  };
+  Sound* find(SoundId id);
+  const Sound* find(SoundId id) const;
+  void free_chunk(Sound& s);
+  void apply_volume(SoundId id);
+  int free_channel() const;
+  void close();
+
+  bool open_ = false;
+  int channels_ = 0;  // as many as the mixer gave us
+  int device_rate_ = 0;
+  uint16_t device_format_ = 0;
+  int device_channels_ = 0;
+  std::vector<Sound> sounds_;            // by id, grown only by load()
+  std::array<SoundId, kChannels> owner_;  // sound last started on each channel, -1 none
+};
+
+}  // namespace zv

@@ -1,0 +1,97 @@
+#pragma once
+// Draw on an SDL renderer. Room units map onto the current render target through the
+// view given to begin_frame. Sprite frames become textures the first time they are
+// drawn; rendered texts are kept in a bounded cache so a steady screen costs little.
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw.h"
+#include "engine/sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace zv {
+
+class FontSet;
+
+class SdlDraw : public Draw {
+ public:
+  static constexpr size_t kTextCacheSize = 512;
+
+  SdlDraw(SDL_Renderer* renderer, FontSet& fonts);
+  ~SdlDraw() override;
+  SdlDraw(const SdlDraw&) = delete;
+  SdlDraw& operator=(const SdlDraw&) = delete;
+
+  void begin_frame(const ViewRect& view, Color clear) override;
+  void sprite(const Sprite& s, double x, double y, const SpriteDraw& how) override;
+  void sprite_part(const Sprite& s, int frame, int sx, int sy, int sw, int sh, double x, double y,
+                   const SpriteDraw& how) override;
+  void rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline,
+            bool additive = false) override;
+  void circle(double x, double y, double r, Color c, double alpha, bool outline) override;
+  void line(double x1, double y1, double x2, double y2, double width, Color c, double alpha) override;
+  void triangle(double x1, double y1, double x2, double y2, double x3, double y3, Color c, double alpha,
+                bool additive = false) override;
+  void text(double x, double y, const std::string& utf8, const TextStyle& style) override;
+  double text_width(const std::string& utf8, int font) override;
+  double text_height(const std::string& utf8, int font) override;
+
+  // Drops the textures of a sprite whose pictures changed under the same id.
+  void forget(int sprite_id);
+  // Drops every texture, for when the renderer lost them.
+  void forget_all();
+
+  const ViewRect& view() const { return view_; }
+  int port_w() const { return port_w_; }
+  int port_h() const { return port_h_; }
+  size_t cached_texts() const { return texts_.size(); }
+
+ private:
+  struct FrameTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+  struct TextTexture {
+    std::string key;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;  // pixels
+    double units_per_pixel = 1;
+  };
+  struct Measure {
+    double w = 0, h = 0;
+  };
+
+  SDL_Texture* frame_texture(const Sprite& s, int frame, bool silhouette, bool* temporary);
+  // Draws source pixels (sx, sy, sw, sh) so that source point (ox, oy), relative to the
+  // rectangle, lands on (ax, ay), each source pixel covering xscale by yscale units.
+  void copy(SDL_Texture* tex, int sx, int sy, int sw, int sh, double ax, double ay, double ox, double oy,
+            const SpriteDraw& how);
+  void fill(bool additive);  // the triangles in verts_ and indices_
+  const TextTexture* text_texture(const std::string& lines, int font, HAlign align, int px);
+  Measure measure(const std::string& utf8, int font);
+  void sync_fonts();
+  void read_port();
+  float to_px_x(double x) const { return static_cast<float>((x - view_.x) * sx_); }
+  float to_px_y(double y) const { return static_cast<float>((y - view_.y) * sy_); }
+
+  SDL_Renderer* renderer_;
+  FontSet& fonts_;
+  ViewRect view_;
+  int port_w_ = 1, port_h_ = 1;
+  double sx_ = 1, sy_ = 1;  // pixels per room unit
+  std::unordered_map<uint64_t, FrameTexture> frames_;
+  std::list<TextTexture> texts_;  // most recently drawn first
+  std::unordered_map<std::string, std::list<TextTexture>::iterator> text_index_;
+  std::unordered_map<std::string, Measure> measures_;
+  int font_generation_ = -1;
+  std::vector<SDL_Vertex> verts_;
+  std::vector<int> indices_;
+};
+
+}  // namespace zv

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "engine/simulated_audio.h"
+#include "platform/sdl_audio.h"
+
+namespace {
+
+using namespace zv;
+
+constexpr double kFrameMs = 1000.0 / 30.0;
+
+SoundSamples silence(double seconds, int rate = 44100) {
+  SoundSamples s;
+  s.rate = rate;
+  s.stereo.assign(static_cast<size_t>(seconds * rate) * 2, 0);
+  return s;
+}
+
+void frames(Audio& a, int n) {
+  for (int i = 0; i < n; ++i) a.update(kFrameMs);
+}
+
+TEST(SimulatedAudio, OneShotEndsWhenItsLengthHasPlayed) {
+  SimulatedAudio a;
+  a.load(0, silence(1.0));
+  a.play(0, false);
+  frames(a, 29);
+  EXPECT_TRUE(a.is_playing(0));
+  EXPECT_NEAR(a.position(0), 29 / 30.0, 1e-9);
+  frames(a, 1);  // 30 frames of 1/30 s add up to a hair under 1 s
+  EXPECT_FALSE(a.is_playing(0));
+  EXPECT_EQ(a.play_count(0), 1);
+}
+
+TEST(SimulatedAudio, OverlappingPlaysEndOneByOne) {
+  SimulatedAudio a;
+  a.load(3, silence(0.5));
+  a.play(3, false);
+  a.update(300);
+  a.play(3, false);
+  EXPECT_EQ(a.instance_count(3), 2);
+  a.update(200);  // the first reaches 0.5 s
+  EXPECT_EQ(a.instance_count(3), 1);
+  EXPECT_TRUE(a.is_playing(3));
+  a.update(300);
+  EXPECT_FALSE(a.is_playing(3));
+  EXPECT_EQ(a.play_count(3), 2);
+}
+
+TEST(SimulatedAudio, LoopWrapsAndPlaysUntilStopped) {
+  SimulatedAudio a;
+  a.load(1, silence(1.0));
+  a.play(1, true);
+  a.update(2500);
+  EXPECT_TRUE(a.is_playing(1));
+  EXPECT_TRUE(a.is_looping(1));
+  EXPECT_NEAR(a.position(1), 0.5, 1e-9);
+  a.stop(1);
+  EXPECT_FALSE(a.is_playing(1));
+}
+
+TEST(SimulatedAudio, PauseHoldsOneSoundAndResumeAllMovesIt) {
+  SimulatedAudio a;
+  a.load(0, silence(2.0));
+  a.load(1, silence(2.0));
+  a.play(0, true);
+  a.play(1, false);
+  a.pause(0);
+  a.update(500);
+  EXPECT_TRUE(a.is_playing(0)) << "a paused sound still counts as playing";
+  EXPECT_TRUE(a.is_paused(0));
+  EXPECT_DOUBLE_EQ(a.position(0), 0);
+  EXPECT_NEAR(a.position(1), 0.5, 1e-9);
+
+  a.resume_all();
+  a.update(500);
+  EXPECT_FALSE(a.is_paused(0));
+  EXPECT_NEAR(a.position(0), 0.5, 1e-9);
+}
+
+TEST(SimulatedAudio, PauseAllHoldsEverythingAndNewPlaysStillRun) {
+  SimulatedAudio a;
+  a.load(0, silence(1.0));
+  a.load(1, silence(1.0));
+  a.play(0, false);
+  a.pause_all();
+  a.play(1, false);
+  a.update(2000);
+  EXPECT_TRUE(a.is_playing(0));
+  EXPECT_FALSE(a.is_playing(1));
+  a.resume_all();
+  a.update(1000);
+  EXPECT_FALSE(a.is_playing(0));
+}
+
+TEST(SimulatedAudio, StopAllEndsEverySound) {
+  SimulatedAudio a;
+  for (int id = 0; id < 3; ++id) {
+    a.load(id, silence(1.0));
+    a.play(id, id == 1);
+  }
+  a.stop_all();
+  for (int id = 0; id < 3; ++id) EXPECT_FALSE(a.is_playing(id));
+}
+
+TEST(SimulatedAudio, RampReachesItsTargetOnTimeAndNotBefore) {
+  SimulatedAudio a;
+  a.load(0, silence(60));
+  EXPECT_DOUBLE_EQ(a.gain(0), 1.0);
+  a.play(0, true);
+  a.set_gain(0, 0.0, 500);  // 15 frames
+  double last = 1.0;
+  for (int i = 0; i < 14; ++i) {
+    a.update(kFrameMs);
+    EXPECT_GT(a.gain(0), 0.0) << "frame " << i + 1;
+    EXPECT_LT(a.gain(0), last);
+    last = a.gain(0);
+  }
+  a.update(kFrameMs);
+  EXPECT_EQ(a.gain(0), 0.0);
+  a.update(kFrameMs);
+  EXPECT_EQ(a.gain(0), 0.0);
+}
+
+TEST(SimulatedAudio, RampIsLinearAndARetargetStartsFromWhereItIs) {
+  SimulatedAudio a;
+  a.set_gain(2, 0.0, 1000);
+  a.update(250);
+  EXPECT_NEAR(a.gain(2), 0.75, 1e-12);
+  a.update(250);
+  EXPECT_NEAR(a.gain(2), 0.5, 1e-12);
+  a.set_gain(2, 1.0, 500);
+  a.update(250);
+  EXPECT_NEAR(a.gain(2), 0.75, 1e-12);
+  a.set_gain(2, 0.3, 0);
+  EXPECT_DOUBLE_EQ(a.gain(2), 0.3);
+  a.update(1000);
+  EXPECT_DOUBLE_EQ(a.gain(2), 0.3) << "an immediate set ends the ramp";
+}
+
+TEST(SimulatedAudio, GainIsKeptAcrossPlaysAndHeldInRange) {
+  SimulatedAudio a;
+  a.load(0, silence(0.1));
+  a.set_gain(0, 0.3, 0);
+  a.play(0, false);
+  a.update(200);
+  a.play(0, false);
+  EXPECT_DOUBLE_EQ(a.gain(0), 0.3);
+  a.set_gain(0, 4.0, 0);
+  EXPECT_DOUBLE_EQ(a.gain(0), 1.0);
+  a.set_gain(0, -1.0, 0);
+  EXPECT_DOUBLE_EQ(a.gain(0), 0.0);
+}
+
+TEST(SimulatedAudio, SoundsNeverLoadedAreStillCounted) {
+  SimulatedAudio a;
+  a.play(7, false);
+  EXPECT_EQ(a.play_count(7), 1);
+  EXPECT_TRUE(a.is_playing(7)) << "plays for the frame it was started in";
+  a.update(kFrameMs);
+  EXPECT_FALSE(a.is_playing(7));
+  a.play(8, true);
+  a.update(1000);
+  EXPECT_TRUE(a.is_playing(8)) << "an empty loop must not divide by zero";
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* old = getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (had_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string old_;
+};
+
+TEST(SdlAudio, WithoutADeviceOpenFailsAndEveryCallIsHarmless) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
+  SdlAudio a;
+  EXPECT_FALSE(a.open());
+  EXPECT_FALSE(a.is_open());
+  a.load(0, silence(1.0));
+  a.play(0, true);
+  EXPECT_FALSE(a.is_playing(0));
+  a.set_gain(0, 0.5, 100);
+  a.update(kFrameMs);
+  a.pause(0);
+  a.pause_all();
+  a.resume_all();
+  a.stop(0);
+  a.stop_all();
+  EXPECT_DOUBLE_EQ(a.gain(0), 1.0);
+}
+
+TEST(SdlAudio, PlaysStopsAndPausesOnTheDummyDevice) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  SdlAudio a;
+  if (!a.open()) GTEST_SKIP() << "no dummy audio driver in this SDL build";
+  // Long enough that the mixer cannot finish them during the test.
+  a.load(0, silence(30.0));
+  a.load(1, silence(30.0, 22050));  // converted to the device's rate on load
+  a.load(2, SoundSamples{});        // empty: never plays
+  a.play(0, false);
+  a.play(0, false);
+  a.play(1, true);
+  a.play(2, false);
+  EXPECT_TRUE(a.is_playing(0));
+  EXPECT_TRUE(a.is_playing(1));
+  EXPECT_FALSE(a.is_playing(2));
+
+  a.pause_all();
+  EXPECT_TRUE(a.is_playing(0)) << "paused channels still count as playing";
+  a.resume_all();
+
+  a.stop(0);
+  EXPECT_FALSE(a.is_playing(0));
+  EXPECT_TRUE(a.is_playing(1));
+
+  a.set_gain(1, 0.0, 100);
+  a.update(50);
+  EXPECT_NEAR(a.gain(1), 0.5, 1e-12);
+  a.update(50);
+  EXPECT_EQ(a.gain(1), 0.0);
+
+  a.stop_all();
+  EXPECT_FALSE(a.is_playing(1));
+}
+
+TEST(SdlAudio, MoreOverlapsThanChannelsAreDroppedNotFatal) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  SdlAudio a;
+  if (!a.open()) GTEST_SKIP() << "no dummy audio driver in this SDL build";
+  a.load(0, silence(30.0));
+  a.load(1, silence(30.0));
+  for (int i = 0; i < SdlAudio::kChannels + 5; ++i) a.play(0, false);
+  a.play(1, false);
+  EXPECT_TRUE(a.is_playing(0));
+  EXPECT_FALSE(a.is_playing(1));
+  a.stop(0);
+  a.play(1, false);
+  EXPECT_TRUE(a.is_playing(1)) << "stopped channels are free again";
+}
+
+}  // namespace
