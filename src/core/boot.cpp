@@ -50,28 +50,32 @@ void take_settings(const Settings& settings, GameState& gs) {
   gs.store_address = settings.store_url;
 }
 
-void trg_begin::create() {
-  Game& g = game();
-  GameState& s = gs();
-  apply_screen_layout(s, world(), g.device->display_width, g.device->display_height);
-  ttt = 80;
-  x = kRoomCentre;
-  y = 620;
-  image_xscale = image_yscale = 1;
-  sprite = world().sprites().id_of("s_begin");
-  // A desktop has no double-tap-to-right-click translation to switch off.
-
+double boot_game(Game& g) {
+  GameState& s = g.gs;
+  apply_screen_layout(s, *g.world, g.device->display_width, g.device->display_height);
   g.save->load(s);
-  connect = g.save->connect();
+  double connect = g.save->connect();
   set_boot_values(s);
   if (g.settings) take_settings(*g.settings, s);
-
   if (g.services) {
     g.services->games->sign_in();
     g.services->adverts->start(g.settings ? g.settings->advert_publisher_id : "");
   }
   create_advert_controller(g);
   if (g.services) g.services->adverts->load();
+  s.update_coin_rate();
+  return connect;
+}
+
+void trg_begin::create() {
+  Game& g = game();
+  x = kRoomCentre;
+  y = 620;
+  image_xscale = image_yscale = 1;
+  sprite = world().sprites().id_of("s_begin");
+  ttt = 80;
+  // A desktop has no double-tap-to-right-click translation to switch off.
+  connect = boot_game(g);
 
   SplashLanguage splash = splash_language(g.device->language, g.device->region);
   font = splash.font;
@@ -79,8 +83,6 @@ void trg_begin::create() {
   lang.open(g.lang_path(splash.file));
   word0 = lang.text("trg_begin", tip_key(second_of(g.device->now())));
   word2 = lang.text("trg_begin", "text2");
-
-  s.update_coin_rate();
 }
 
 void trg_begin::draw() {

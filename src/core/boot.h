@@ -26,6 +26,10 @@ void set_boot_values(GameState& gs);
 // The game-services identifiers and the store address, from the deployment settings.
 void take_settings(const Settings& settings, GameState& gs);
 
+// What start-up does before any screen: the view, the save file, the boot values,
+// the settings and the platform services. Returns the saved `connect`.
+double boot_game(Game& g);
+
 struct trg_begin : GameObject {
   ZV_OBJECT(trg_begin, GameObject)
   double ttt = 80;

@@ -1,0 +1,199 @@
+#include "app/app.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "app/asset_dir.h"
+#include "app/frame_stats.h"
+#include "app/input_script.h"
+#include "app/object_table.h"
+#include "app/room_table.h"
+#include "app/start_screen.h"
+#include "app/state_dump.h"
+#include "assets/sprite_loader.h"
+#include "assets/sprite_sheet.h"
+#include "core/fonts.h"
+#include "core/game.h"
+#include "core/screen_layout.h"
+#include "engine/simulated_audio.h"
+#include "engine/world.h"
+#include "platform/data_dir.h"
+#include "platform/device_facts.h"
+#include "platform/png_file.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_video.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+
+namespace zv {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+void register_fonts(FontSet& fonts) {
+  for (int f = 0; f < font_count; ++f) fonts.add(f, FontSpec{font_name(static_cast<FontId>(f)), kFontPixelSize});
+}
+
+int write_sprite_sheet(const SpriteBank& bank, const std::string& path) {
+  Image sheet = make_sprite_sheet(bank);
+  if (!save_png(path, sheet)) {
+    std::fprintf(stderr, "zorvane: cannot write the sprite sheet to %s\n", path.c_str());
+    return 1;
+  }
+  std::printf("zorvane: %d sprites written to %s\n", bank.size(), path.c_str());
+  return 0;
+}
+
+}  // namespace
+
+int run_app(const Options& o, const std::string& exe_dir) {
+  if (o.help) {
+    std::fputs(usage_text(), stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::printf("zorvane %s\n", ZV_VERSION);
+    return 0;
+  }
+
+  const std::string assets = find_asset_dir(exe_dir);
+  if (assets.empty()) {
+    std::fprintf(stderr, "zorvane: cannot find the game's assets; set ZORVANE_ASSETS to the assets folder\n");
+    return 1;
+  }
+
+  SpriteBank sprites;
+  SpriteLoadReport sprite_report = load_sprites(assets, sprites);
+  for (const AssetMessage& m : sprite_report.messages) std::fprintf(stderr, "zorvane: %s\n", m.text().c_str());
+  if (!o.sprite_sheet.empty()) return write_sprite_sheet(sprites, o.sprite_sheet);
+
+  // Video first: without a display and without --headless there is nothing to do.
+  SdlVideo video;
+  VideoOptions vo;
+  vo.headless = o.headless;
+  vo.display_w = o.display_w;
+  vo.display_h = o.display_h;
+  std::string error;
+  if (!video.open(vo, &error)) {
+    std::fprintf(stderr, "zorvane: %s\n", error.c_str());
+    return 1;
+  }
+  register_fonts(video.fonts());
+
+  std::string data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
+  if (!ensure_dir(data_dir))
+    std::fprintf(stderr, "zorvane: cannot create the data folder %s; progress will not be saved\n",
+                 data_dir.c_str());
+
+  SimulatedAudio silent;
+  SdlAudio sdl_audio;
+  Audio* audio = &silent;
+  if (!o.headless && sdl_audio.open()) audio = &sdl_audio;
+
+  DeviceFacts device = device_facts_from_system(o.lang);
+  device.display_width = video.port_w();
+  device.display_height = video.port_h();
+  if (!o.now.empty()) {
+    double start = 0;
+    if (!parse_date_time(o.now, start)) {
+      std::fprintf(stderr, "zorvane: --now wants \"YYYY-MM-DD HH:MM:SS\", not %s\n", o.now.c_str());
+      return 1;
+    }
+    device.clock = DeviceClock::virtual_at(start);
+  } else if (o.headless) {
+    device.clock = DeviceClock::virtual_at(DeviceClock::system().now());
+  }
+
+  PlatformServices services = PlatformServices::unavailable();
+  Settings settings = load_settings(assets, data_dir);
+
+  InputScript script;
+  if (!o.input_file.empty()) {
+    script.load(o.input_file);
+    for (const std::string& p : script.problems) std::fprintf(stderr, "zorvane: %s: %s\n", o.input_file.c_str(), p.c_str());
+  }
+
+  install_object_types();
+  World world(o.seed_given ? o.seed : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
+  world.set_sprites(sprites);
+  world.port_w = video.port_w();
+  world.port_h = video.port_h();
+
+  Game game;
+  game.save = std::make_unique<SaveFile>(join_path(data_dir, "plane.ini"));
+  game.world = &world;
+  game.audio = audio;
+  game.device = &device;
+  game.services = &services;
+  game.settings = &settings;
+  game.assets_dir = assets;
+  game.data_dir = data_dir;
+  game.options.dev = o.dev;
+  game.options.autoplay = o.autoplay;
+  world.set_context(&game);
+  world.set_rooms(room_table());
+  if (!start_screen(game, o.start, error)) {
+    std::fprintf(stderr, "zorvane: %s\n", error.c_str());
+    return 1;
+  }
+
+  InputTracker input;
+  FrameStats logic, drawing;
+  Draw& draw = video.draw();
+  auto next_frame_due = Clock::now();
+  for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+    VideoEvents ev;
+    video.poll(input, world.visible_view(), ev);
+    if (ev.quit) break;
+    if (ev.resized) {
+      device.display_width = world.port_w = ev.port_w;
+      device.display_height = world.port_h = ev.port_h;
+      apply_screen_layout(game.gs, world, ev.port_w, ev.port_h);
+    }
+    if (ev.returned_from_background) device.note_returned_from_background();
+    script.apply(frame, input);
+
+    auto t0 = Clock::now();
+    draw.begin_frame(world.visible_view(), kBlack);
+    world.run_frame(input.next_frame(), draw);
+    double logic_ms = ms_since(t0);
+    auto t1 = Clock::now();
+    draw.end_frame();
+    for (const ScreenshotRequest& s : o.screenshots)
+      if (s.frame == frame && !video.save_png(s.file))
+        std::fprintf(stderr, "zorvane: cannot write the screenshot %s\n", s.file.c_str());
+    video.present();
+    drawing.add(ms_since(t1));
+    logic.add(logic_ms);
+
+    const double frame_seconds = 1.0 / (world.room_speed > 0 ? world.room_speed : 30);
+    audio->update(frame_seconds * 1000);
+    if (o.headless) {
+      device.clock.advance_seconds(1.0 / 30);
+    } else {
+      next_frame_due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame_seconds));
+      auto now = Clock::now();
+      if (next_frame_due > now) std::this_thread::sleep_until(next_frame_due);
+      else if (now - next_frame_due > std::chrono::milliseconds(250)) next_frame_due = now;  // fell far behind
+    }
+  }
+
+  if (!o.dump_state.empty() && !write_state_dump(o.dump_state, game, world))
+    std::fprintf(stderr, "zorvane: cannot write the state dump %s\n", o.dump_state.c_str());
+  if (o.bench) {
+    std::fputs(logic.summary("logic").c_str(), stdout);
+    std::fputs(drawing.summary("drawing").c_str(), stdout);
+  }
+  return 0;
+}
+
+}  // namespace zv

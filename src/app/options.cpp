@@ -1,0 +1,117 @@
+#include "app/options.h"
+
+#include <cstdlib>
+#include <cerrno>
+
+namespace zv {
+
+namespace {
+
+bool to_long(const std::string& s, long& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(s.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0') return false;
+  out = v;
+  return true;
+}
+
+bool parse_size(const std::string& s, int& w, int& h) {
+  size_t x = s.find('x');
+  long a, b;
+  if (x == std::string::npos || !to_long(s.substr(0, x), a) || !to_long(s.substr(x + 1), b)) return false;
+  if (a <= 0 || b <= 0 || a > 16384 || b > 16384) return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+
+}  // namespace
+
+const char* usage_text() {
+  return "usage: zorvane [options]\n"
+         "  --headless              no window and no audio device; frames run as fast as possible\n"
+         "  --frames N              quit after N frames\n"
+         "  --seed N                seed of the game's random numbers\n"
+         "  --data-dir DIR          folder of plane.ini, screenshots and the service stand-ins' files\n"
+         "  --lang CODE[_REGION]    the operating system's language and region, e.g. en, ja, zh_TW\n"
+         "  --now \"YYYY-MM-DD HH:MM:SS\"  local date-time at start (headless: +1/30 s a frame)\n"
+         "  --display WxH           display size in pixels (headless default 720x1280)\n"
+         "  --input FILE            scripted touches: \"FRAME down|move|up TOUCH X Y\" per line\n"
+         "  --screenshot FRAME:FILE save the rendered frame FRAME as PNG (repeatable)\n"
+         "  --start SCREEN          home, game, bsmd, over, shop, garage, levels or tutorial\n"
+         "  --dump-state FILE       at exit write the game state, screen and live instances as INI\n"
+         "  --bench                 at exit print per-frame cost of logic and drawing\n"
+         "  --autoplay              a built-in pilot steers the plane\n"
+         "  --sprite-sheet FILE     write every sprite, labelled, into one PNG and exit\n"
+         "  --dev                   enable the developer keys\n"
+         "  --help, --version\n";
+}
+
+bool parse_options(const std::vector<std::string>& args, Options& o, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      if (!value(v)) return false;
+      if (!to_long(v, o.frames) || o.frames < 0) return error = "--frames wants a whole number, not " + v, false;
+    } else if (a == "--seed") {
+      long s;
+      if (!value(v)) return false;
+      if (!to_long(v, s) || s < 0) return error = "--seed wants a whole number, not " + v, false;
+      o.seed = static_cast<unsigned long long>(s);
+      o.seed_given = true;
+    } else if (a == "--data-dir") {
+      if (!value(o.data_dir)) return false;
+    } else if (a == "--lang") {
+      if (!value(o.lang)) return false;
+    } else if (a == "--now") {
+      if (!value(o.now)) return false;
+    } else if (a == "--display") {
+      if (!value(v)) return false;
+      if (!parse_size(v, o.display_w, o.display_h)) return error = "--display wants WIDTHxHEIGHT, not " + v, false;
+    } else if (a == "--input") {
+      if (!value(o.input_file)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return false;
+      size_t c = v.find(':');
+      long f;
+      if (c == std::string::npos || !to_long(v.substr(0, c), f) || f < 0 || c + 1 >= v.size())
+        return error = "--screenshot wants FRAME:FILE, not " + v, false;
+      o.screenshots.push_back({f, v.substr(c + 1)});
+    } else if (a == "--start") {
+      if (!value(o.start)) return false;
+    } else if (a == "--dump-state") {
+      if (!value(o.dump_state)) return false;
+    } else if (a == "--bench") {
+      o.bench = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--sprite-sheet") {
+      if (!value(o.sprite_sheet)) return false;
+    } else if (a == "--dev") {
+      o.dev = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else {
+      error = "unknown option " + a + " (see --help)";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace zv
