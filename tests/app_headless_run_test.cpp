@@ -1,0 +1,128 @@
+// The executable as a player's machine runs it: first and second launch, display
+// shapes, damaged saves, an unusable data folder, memory over many frames.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/ini_file.h"
+#include "temp_dir.h"
+
+using zv::IniFile;
+
+namespace {
+
+// Runs the game with `args`; returns its exit code.
+int run_game(const std::string& args, const std::string& env = "") {
+  std::string cmd = env + " SDL_AUDIODRIVER=dummy '" + std::string(ZV_TEST_BINARY) + "' " + args + " >/dev/null 2>&1";
+  int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+IniFile dump_of(const std::string& path) {
+  IniFile ini;
+  ini.load_file(path);
+  return ini;
+}
+
+void write_file(const std::string& path, const std::string& text) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f << text;
+}
+
+}  // namespace
+
+TEST(HeadlessRun, FirstLaunchSavesConnectAndTheSecondReachesHome) {
+  TempDir d;
+  const std::string dump = d.path() + "/state.ini";
+  ASSERT_EQ(run_game("--headless --data-dir '" + d.path() + "/data' --frames 82 --dump-state '" + dump + "'"), 0);
+  EXPECT_EQ(dump_of(d.path() + "/data/plane.ini").read_real("game", "connect", 0), 1);
+  EXPECT_EQ(dump_of(dump).read_string("runtime", "room", ""), "room_new");
+  ASSERT_EQ(run_game("--headless --data-dir '" + d.path() + "/data' --frames 82 --dump-state '" + dump + "'"), 0);
+  IniFile second = dump_of(dump);
+  EXPECT_EQ(second.read_string("runtime", "room", ""), "room_home");
+  EXPECT_EQ(second.read_real("runtime", "frame", -1), 82);
+  EXPECT_EQ(second.read_real("game", "gold", -1), 0);
+  EXPECT_EQ(second.read_real("game", "ctrl", -1), 2);
+  EXPECT_EQ(second.read_real("instances", "trg_begin", -1), 0);
+}
+
+TEST(HeadlessRun, ViewWidthFollowsTheDisplay) {
+  TempDir d;
+  struct Case {
+    const char* display;
+    double view_w;
+  } cases[] = {{"768x1024", 852}, {"720x1280", 639}, {"1080x1080", 1136}};
+  for (const Case& c : cases) {
+    const std::string dump = d.path() + "/state.ini";
+    ASSERT_EQ(run_game("--headless --data-dir '" + d.path() + "' --frames 3 --display " + c.display +
+                       " --dump-state '" + dump + "'"),
+              0);
+    IniFile ini = dump_of(dump);
+    EXPECT_EQ(ini.read_real("runtime", "view_w", -1), c.view_w) << c.display;
+    EXPECT_EQ(ini.read_real("runtime", "view_x", -1), 106 - (c.view_w - 640) / 2) << c.display;
+  }
+}
+
+TEST(HeadlessRun, DamagedSavesAndUnusableFoldersNeverStopTheGame) {
+  TempDir d;
+  const std::string dump = d.path() + "/state.ini";
+  write_file(d.path() + "/plane.ini", "[game]\ngold=12.5\nctrl=garbage\nbest=nan\nlevel_1=3\nconnect=1\nsound=");
+  ASSERT_EQ(run_game("--headless --data-dir '" + d.path() + "' --frames 90 --dump-state '" + dump + "'"), 0);
+  IniFile ini = dump_of(dump);
+  EXPECT_EQ(ini.read_real("game", "gold", -1), 12.5);
+  EXPECT_EQ(ini.read_real("game", "ctrl", -1), 2);
+  EXPECT_EQ(ini.read_real("game", "best", -1), 0);
+  EXPECT_EQ(ini.read_real("game", "level_1", -1), 3);
+  EXPECT_EQ(ini.read_string("runtime", "room", ""), "room_home");
+
+  // A data folder that cannot exist (a file is in the way): the game still plays.
+  write_file(d.path() + "/blocker", "x");
+  EXPECT_EQ(run_game("--headless --data-dir '" + d.path() + "/blocker/data' --frames 90"), 0);
+  // A save that is pure noise.
+  std::string noise;
+  for (int i = 0; i < 2000; ++i) noise += static_cast<char>((i * 131) % 256);
+  write_file(d.path() + "/plane.ini", noise);
+  EXPECT_EQ(run_game("--headless --data-dir '" + d.path() + "' --frames 90"), 0);
+}
+
+TEST(HeadlessRun, MistakesOnTheCommandLineAndNoDisplayAreExplained) {
+  EXPECT_EQ(run_game("--help"), 0);
+  EXPECT_NE(run_game("--frames ten"), 0);
+  EXPECT_NE(run_game("--headless --start nowhere --frames 1"), 0);
+  EXPECT_NE(run_game("--frames 5", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"), 0);
+}
+
+TEST(HeadlessRun, SpriteSheetIsWritten) {
+  TempDir d;
+  ASSERT_EQ(run_game("--sprite-sheet '" + d.path() + "/sheet.png'"), 0);
+  std::ifstream f(d.path() + "/sheet.png", std::ios::binary);
+  char magic[4] = {};
+  f.read(magic, 4);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST(HeadlessRun, MemoryStaysFlatOverTenThousandFrames) {
+  TempDir d;
+  // A tiny display keeps the software renderer quick; the game's objects are the same.
+  auto peak_kb = [&](int frames) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      std::string n = std::to_string(frames);
+      execl(ZV_TEST_BINARY, ZV_TEST_BINARY, "--headless", "--display", "90x160", "--frames", n.c_str(), "--data-dir",
+            d.path().c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    struct rusage ru {};
+    wait4(pid, &status, 0, &ru);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return ru.ru_maxrss;
+  };
+  long short_run = peak_kb(1000);
+  long long_run = peak_kb(10000);
+  EXPECT_LT(long_run, short_run + 4096) << "peak memory grew from " << short_run << " kB to " << long_run << " kB";
+}
