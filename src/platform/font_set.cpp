@@ -9,7 +9,7 @@ namespace zv {
 
 namespace {
 
-constexpr size_t kMaxOpenFaces = 12;  // a few fonts at the sizes of a resize or two
+constexpr size_t kMaxOpenFaces = 12;    // a few fonts at the sizes of a resize or two
 constexpr uint32_t kFirstCjk = 0x2E80;  // CJK radicals; kana, Hangul and ideographs lie above
 
 bool file_exists(const std::string& path) {
@@ -41,7 +41,9 @@ uint32_t next_code_point(const std::string& s, size_t& i) {
   return cp;
 }
 
-bool is_latin_family(const std::string& name) { return name != "ft_jp" && name != "ft_kr" && name != "ft_cn" && name != "ft_cn_t"; }
+bool is_latin_family(const std::string& name) {
+  return name != "ft_jp" && name != "ft_kr" && name != "ft_cn" && name != "ft_cn_t";
+}
 
 }  // namespace
 
@@ -63,16 +65,16 @@ FontSet::~FontSet() {
   if (ttf_) TTF_Quit();
 }
 
-void FontSet::add(int id, FontSpec spec) {
-  if (spec.px_size < 1) spec.px_size = 1;
-  if (spec.px_size > kMaxPixelSize) spec.px_size = kMaxPixelSize;
-  specs_[id] = std::move(spec);
+void FontSet::add(int id, FontSpec def) {
+  if (def.px_size < 1) def.px_size = 1;
+  if (def.px_size > kMaxPixelSize) def.px_size = kMaxPixelSize;
+  registered_[id] = std::move(def);
   ++generation_;
 }
 
-const FontSpec* FontSet::spec(int id) const {
-  auto it = specs_.find(id);
-  return it == specs_.end() ? nullptr : &it->second;
+const FontSpec* FontSet::find(int id) const {
+  auto it = registered_.find(id);
+  return it == registered_.end() ? nullptr : &it->second;
 }
 
 const FontFile* FontSet::resolve(int script) {
@@ -118,7 +120,7 @@ TTF_Font* FontSet::open(int script, int index, int px) {
 }
 
 TTF_Font* FontSet::face(int id, const std::string& utf8, int px) {
-  const FontSpec* s = spec(id);
+  const FontSpec* s = find(id);
   if (!s) return nullptr;
   if (px < 1) px = 1;
   if (px > kMaxPixelSize) px = kMaxPixelSize;
@@ -129,7 +131,8 @@ TTF_Font* FontSet::face(int id, const std::string& utf8, int px) {
     bool covered = true;
     for (size_t i = 0; i < utf8.size() && covered;) {
       uint32_t cp = next_code_point(utf8, i);
-      if (cp >= kFirstCjk || (cp >= 0x80 && cp != 0xFFFD && !TTF_GlyphIsProvided32(latin, cp))) covered = false;
+      if (cp >= kFirstCjk || (cp >= 0x80 && cp != 0xFFFD && !TTF_GlyphIsProvided32(latin, cp)))
+        covered = false;
     }
     if (covered) return latin;
     TTF_Font* cjk = open(kCjk, face_index(kCjk, s->name), px);

@@ -41,8 +41,8 @@ class FontSet {
   FontSet& operator=(const FontSet&) = delete;
 
   // Registers or replaces a font id. An unknown family name falls back to ft_en.
-  void add(int id, FontSpec spec);
-  const FontSpec* spec(int id) const;
+  void add(int id, FontSpec def);
+  const FontSpec* find(int id) const;
   // Bumped by every add(), so renderers know when their cached texts are stale.
   int generation() const { return generation_; }
 
@@ -66,7 +66,7 @@ class FontSet {
   bool resolved_[2] = {false, false};
   const FontFile* chosen_[2] = {nullptr, nullptr};
   bool ttf_ = false;
-  std::unordered_map<int, FontSpec> specs_;
+  std::unordered_map<int, FontSpec> registered_;
   std::list<Open> open_;  // most recently used first
   int generation_ = 0;
 };

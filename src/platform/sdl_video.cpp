@@ -1,0 +1,352 @@
+#include "platform/sdl_video.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/png_file.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+bool key_of(SDL_Keycode sym, Key& out) {
+  switch (sym) {
+    case SDLK_SPACE:
+      out = Key::space;
+      return true;
+    case SDLK_KP_PLUS:
+      out = Key::keypad_plus;
+      return true;
+    case SDLK_ESCAPE:
+      out = Key::escape;
+      return true;
+    case SDLK_F11:
+      out = Key::f11;
+      return true;
+    case SDLK_LEFT:
+      out = Key::left;
+      return true;
+    case SDLK_RIGHT:
+      out = Key::right;
+      return true;
+    case SDLK_UP:
+      out = Key::up;
+      return true;
+    case SDLK_DOWN:
+      out = Key::down;
+      return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      out = Key::enter;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// With no screen SDL falls back to drivers that draw nowhere. Fine when asked for by
+// name (tests, captures); otherwise the window would be invisible and the game would
+// run unseen.
+bool invisible_driver_by_default() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  if (!current || (SDL_strcmp(current, "offscreen") != 0 && SDL_strcmp(current, "dummy") != 0)) return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !asked || !SDL_strstr(asked, current);
+}
+
+void set_error(std::string* error, const std::string& text) {
+  if (error) *error = text;
+}
+
+}  // namespace
+
+SdlVideo::SdlVideo() = default;
+
+SdlVideo::~SdlVideo() { close(); }
+
+void SdlVideo::close() {
+  draw_.reset();  // its textures belong to the renderer
+  if (target_) SDL_DestroyTexture(target_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (surface_) SDL_FreeSurface(surface_);
+  target_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  surface_ = nullptr;
+  if (video_init_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  video_init_ = false;
+  port_w_ = port_h_ = 0;
+  in_background_ = mouse_down_ = false;
+  finger_used_.fill(false);
+}
+
+bool SdlVideo::open(const VideoOptions& o, std::string* error) {
+  close();
+  if (o.display_w < 0 || o.display_h < 0 || o.display_w > kMaxSide || o.display_h > kMaxSide) {
+    set_error(error, "display size out of range");
+    return false;
+  }
+  bool ok = o.headless ? open_headless(o.display_w > 0 ? o.display_w : kHeadlessW,
+                                       o.display_h > 0 ? o.display_h : kHeadlessH, error)
+                       : open_window(o, error);
+  if (!ok) {
+    close();
+    return false;
+  }
+  draw_ = std::make_unique<SdlDraw>(renderer_, fonts_);
+  return true;
+}
+
+bool SdlVideo::open_headless(int w, int h, std::string* error) {
+  // A software renderer on a plain surface needs neither a display nor a video driver.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    set_error(error, std::string("cannot create the off-screen frame: ") + SDL_GetError());
+    return false;
+  }
+  port_w_ = w;
+  port_h_ = h;
+  return true;
+}
+
+bool SdlVideo::open_window(const VideoOptions& o, std::string* error) {
+  // Fingers are handled as fingers; the mouse stays a mouse.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    set_error(error, std::string("no display found; run with --headless (") + SDL_GetError() + ")");
+    return false;
+  }
+  video_init_ = true;
+  if (SDL_GetNumVideoDisplays() < 1 || invisible_driver_by_default()) {
+    set_error(error, "no display found; run with --headless");
+    return false;
+  }
+  int w = o.display_w, h = o.display_h;
+  if (w <= 0 || h <= 0) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) {
+      SDL_DisplayMode mode;
+      if (SDL_GetDesktopDisplayMode(0, &mode) == 0) usable.h = mode.h;
+    }
+    h = std::max(160, static_cast<int>(std::lround(usable.h * 0.85)));
+    w = static_cast<int>(std::lround(h * 9.0 / 16.0));
+  }
+  window_ = SDL_CreateWindow("Zorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    set_error(error, std::string("cannot open a window: ") + SDL_GetError());
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    set_error(error, std::string("cannot create a renderer: ") + SDL_GetError());
+    return false;
+  }
+  make_target();
+  return true;
+}
+
+bool SdlVideo::make_target() {
+  if (!window_) return false;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = nullptr;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  port_w_ = std::max(w, 1);
+  port_h_ = std::max(h, 1);
+  if (SDL_RenderTargetSupported(renderer_)) {
+    target_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, port_w_, port_h_);
+  }
+  if (target_ && SDL_SetRenderTarget(renderer_, target_) != 0) {
+    SDL_DestroyTexture(target_);
+    target_ = nullptr;
+  }
+  if (!target_) return false;  // draws straight to the window; read back before present then
+  SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  return true;
+}
+
+void SdlVideo::present() {
+  if (!renderer_) return;
+  if (!target_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  SDL_SetRenderTarget(renderer_, target_);
+}
+
+Image SdlVideo::read_pixels() {
+  if (!renderer_ || port_w_ <= 0 || port_h_ <= 0) return {};
+  Image img(port_w_, port_h_);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), port_w_ * 4) != 0) {
+    return {};
+  }
+  for (Rgba& p : img.pixels) p.a = 255;  // the screen is opaque whatever the target format keeps
+  return img;
+}
+
+bool SdlVideo::save_png(const std::string& path) {
+  Image img = read_pixels();
+  return img.width > 0 && zv::save_png(path, img);
+}
+
+void SdlVideo::toggle_fullscreen() {
+  if (!window_) return;
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlVideo::poll(InputTracker& in, const ViewRect& view, VideoEvents& ev) {
+  ev = VideoEvents{};
+  if (!video_init_) return;  // headless: the caller scripts its own input
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e, in, view, ev);
+}
+
+void SdlVideo::touch(InputTracker& in, TouchAction a, int slot, double x, double y) {
+  touch_x_[static_cast<size_t>(slot)] = x;
+  touch_y_[static_cast<size_t>(slot)] = y;
+  in.touch(a, slot, x, y);
+}
+
+// A finger lifted while the window was away never reports its release.
+void SdlVideo::release_touches(InputTracker& in) {
+  for (int i = 0; i < kMaxTouches; ++i) {
+    bool held = finger_used_[static_cast<size_t>(i)] || (i == 0 && mouse_down_);
+    if (held)
+      in.touch(TouchAction::up, i, touch_x_[static_cast<size_t>(i)], touch_y_[static_cast<size_t>(i)]);
+  }
+  finger_used_.fill(false);
+  mouse_down_ = false;
+}
+
+void SdlVideo::enter_background(InputTracker& in, VideoEvents& ev) {
+  if (in_background_) return;
+  in_background_ = true;
+  ev.went_to_background = true;
+  release_touches(in);
+}
+
+void SdlVideo::leave_background(VideoEvents& ev) {
+  if (!in_background_) return;
+  in_background_ = false;
+  ev.returned_from_background = true;
+}
+
+void SdlVideo::handle(const SDL_Event& e, InputTracker& in, const ViewRect& view, VideoEvents& ev) {
+  // Mouse positions are in window coordinates, which differ from pixels on high-DPI screens.
+  int win_w = port_w_, win_h = port_h_;
+  if (window_) SDL_GetWindowSize(window_, &win_w, &win_h);
+  auto room_x = [&](double px) { return view.x + px * view.w / std::max(win_w, 1); };
+  auto room_y = [&](double py) { return view.y + py * view.h / std::max(win_h, 1); };
+  auto slot_of = [&](SDL_FingerID id) {
+    for (int i = 0; i < kMaxTouches; ++i) {
+      if (finger_used_[static_cast<size_t>(i)] && finger_[static_cast<size_t>(i)] == id) return i;
+    }
+    return -1;
+  };
+
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      ev.quit = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      enter_background(in, ev);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      leave_background(ev);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (window_) make_target();
+          ev.resized = true;
+          ev.port_w = port_w_;
+          ev.port_h = port_h_;
+          break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          enter_background(in, ev);
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+          leave_background(ev);
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      if (window_) make_target();
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      if (draw_) draw_->forget_all();
+      if (window_) make_target();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      mouse_down_ = true;
+      touch(in, TouchAction::down, 0, room_x(e.button.x), room_y(e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
+      touch(in, TouchAction::move, 0, room_x(e.motion.x), room_y(e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouse_down_) break;
+      mouse_down_ = false;
+      touch(in, TouchAction::up, 0, room_x(e.button.x), room_y(e.button.y));
+      break;
+    case SDL_FINGERDOWN: {
+      if (slot_of(e.tfinger.fingerId) >= 0) break;
+      int slot = -1;
+      for (int i = 0; i < kMaxTouches && slot < 0; ++i) {
+        if (!finger_used_[static_cast<size_t>(i)]) slot = i;
+      }
+      if (slot < 0) break;  // a sixth finger is not followed
+      finger_used_[static_cast<size_t>(slot)] = true;
+      finger_[static_cast<size_t>(slot)] = e.tfinger.fingerId;
+      touch(in, TouchAction::down, slot, view.x + e.tfinger.x * view.w, view.y + e.tfinger.y * view.h);
+      break;
+    }
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      int slot = slot_of(e.tfinger.fingerId);
+      if (slot < 0) break;
+      bool up = e.type == SDL_FINGERUP;
+      if (up) finger_used_[static_cast<size_t>(slot)] = false;
+      touch(in, up ? TouchAction::up : TouchAction::move, slot, view.x + e.tfinger.x * view.w,
+            view.y + e.tfinger.y * view.h);
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      Key k;
+      if (!key_of(e.key.keysym.sym, k)) break;
+      bool down = e.type == SDL_KEYDOWN;
+      if (down && e.key.repeat) break;
+      if (down && k == Key::f11) toggle_fullscreen();
+      in.key(k, down);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace zv
