@@ -1,6 +1,13 @@
 #include "app/object_table.h"
 
 #include "core/boot.h"
+#include "core/button.h"
+#include "core/floating_words.h"
+#include "core/language_button.h"
+#include "core/music_controller.h"
+#include "core/sound_button.h"
+#include "effects/debris_bursts.h"
+#include "run/coin_counter.h"
 #include "core/game.h"
 
 namespace zv {
@@ -8,10 +15,21 @@ namespace zv {
 void install_object_types() {
   TypeRegistry& reg = TypeRegistry::get();
   // Bases that are never created on their own.
-  reg.install({&GameObject::desc});
+  reg.install({&GameObject::desc, &bt_mother::desc});
   // Every type that can be created, each under its parent (ZV_OBJECT names it).
   reg.install_entries({
       type_entry<trg_begin>(),
+      type_entry<trg_words>(),
+      type_entry<trg_words_new>(),
+      type_entry<trg_words_lit>(),
+      type_entry<trg_bgm>(),
+      type_entry<bt_sound>(),
+      type_entry<bt_language>(),
+      type_entry<ptc_debris>(),
+      type_entry<ptc_debris_lt>(),
+      type_entry<ptc_debris_exp>(),
+      type_entry<ptc_debris_charge>(),
+      type_entry<ui_coin>(),
   });
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/lang_file.h"
+#include "core/language.h"
 #include "core/lasting_objects.h"
 #include "core/rooms.h"
 #include "core/screen_layout.h"

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/fonts.h"
+#include "core/lang_file.h"
 #include "core/save_file.h"
+#include "core/sound_gate.h"
 #include "engine/instance.h"
 
 namespace zv {
@@ -34,6 +37,14 @@ struct Game {
   std::string assets_dir;
   std::string data_dir;
   GameOptions options;
+  SoundGate sound{*this};
+  FontId font = ft_en;  // the game's font, set by the language choice
+  LangFile lang;         // the game's texts, from the file named by gs.txt
+
+  // A text of the game's language; empty when missing.
+  std::string text(const std::string& section, const std::string& key) const { return lang.text(section, key); }
+  std::string device_language() const;
+  std::string device_region() const;
 
   std::string lang_path(const std::string& file) const { return assets_dir + "/lang/" + file; }
   std::string data_path(const std::string& file) const { return data_dir + "/" + file; }
@@ -41,6 +52,7 @@ struct Game {
 
 // The game the instance's world belongs to.
 Game& game_of(const Instance& inst);
+Game& game_of_world(const World& w);
 
 // Base of every game object type: short ways to the shared parts of the game.
 struct GameObject : Instance {
@@ -48,6 +60,11 @@ struct GameObject : Instance {
   Game& game() const { return game_of(*this); }
   GameState& gs() const { return game_of(*this).gs; }
   SaveFile& save() const { return *game_of(*this).save; }
+  SoundGate& sound() const { return game_of(*this).sound; }
+  FontId font() const { return game_of(*this).font; }
+  std::string text(const std::string& key) const { return game_of(*this).text(type().name, key); }
+  // Widgets that survive a screen restart read their texts again here.
+  virtual void reload_texts() {}
   // Writes saved fields of the game state at once.
   void save_fields(std::initializer_list<const double*> fields) const { save().write(gs(), fields); }
 };

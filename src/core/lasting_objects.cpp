@@ -14,10 +14,6 @@ void create_lasting(World& w, const char* type, double x, double y) {
 
 void create_advert_controller(Game& g) { create_lasting(*g.world, "trg_ads", kRoomCentre, 700); }
 
-void choose_game_language(Game&) {
-  // The language choice of the first routing comes with the localisation.
-}
-
 void create_lasting_objects(Game& g) {
   World& w = *g.world;
   create_lasting(w, "ptc_bg", kRoomCentre, -30);

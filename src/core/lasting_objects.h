@@ -8,7 +8,6 @@ namespace zv {
 struct Game;
 
 void create_advert_controller(Game& g);
-void choose_game_language(Game& g);
 void create_lasting_objects(Game& g);
 void create_first_planets(Game& g);
 

@@ -1,0 +1,35 @@
+#pragma once
+// The press behaviour every button shares: it sinks when touched, pops up with a
+// click when that touch lifts anywhere, and acts only when the touch lifts on it.
+// A button answers only while its modal layer (`mode`) is the open one (`ui`).
+#include <string>
+
+#include "core/game.h"
+
+namespace zv {
+
+struct bt_mother : GameObject {
+  ZV_OBJECT(bt_mother, GameObject)
+  double press = 0;  // 1 while held down after a valid press
+  double shake = 0;  // frames of refusal shake left
+  double mode = 0;   // the layer the button belongs to
+
+  void create() override;
+  void pressed() override;
+  void released() override;
+  void step() override;
+
+  // The button's own action, when a press is released on it.
+  virtual void action() {}
+  // Shakes for 12 frames, plays the refusal sound and floats the reason.
+  void refuse(const std::string& reason);
+
+ protected:
+  int touch = -1;  // the touch that pressed it
+};
+
+// How far a pressed button sinks.
+constexpr double kButtonSink = 10;
+constexpr double kButtonDepth = -20;
+
+}  // namespace zv

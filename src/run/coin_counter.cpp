@@ -1,0 +1,79 @@
+#include "run/coin_counter.h"
+
+#include <cmath>
+
+#include "core/sound_names.h"
+#include "effects/debris_bursts.h"
+#include "engine/world.h"
+
+namespace zv {
+
+namespace {
+constexpr double kCounterDepth = -30;
+const Color kOrange{255, 160, 64};
+const Color kRed{255, 0, 0};
+}  // namespace
+
+void ui_coin::create() {
+  depth = kCounterDepth;
+  sprite = world().sprites().id_of("s_ui_coin");
+  image_speed = 0;
+  ParticleType coins;
+  coins.sprite = world().sprites().get(sprite);
+  coins.size_min = 0.8;
+  coins.size_max = 1.1;
+  coins.speed_min = 5;
+  coins.speed_max = 10;
+  coins.heading_min = 30;
+  coins.heading_max = 180;
+  coins.gravity = 1;
+  coins.gravity_direction = 270;
+  coins.set_alpha(1, 0);
+  coins.life_min = 25;
+  coins.life_max = 35;
+  shower.make(*this, kCounterDepth - 1, coins);
+}
+
+void ui_coin::celebrate(int n) {
+  sound().play(snd::coin_counter);
+  sp_ptc_debris(*this, n, kOrange, kOrange, kRed, 8);
+  shower.emit(world(), x, y, n);
+}
+
+void ui_coin::step() {
+  if (earn == 1) {
+    earn = 0;
+    celebrate(static_cast<int>(num));
+  }
+  // Developer key: only in a developer build, since every desktop player has a keypad.
+  if (game().options.dev && world().key(Key::keypad_plus).pressed) {
+    gs().gold += 10000;
+    save_fields({&gs().gold});
+    celebrate(10);
+  }
+}
+
+void ui_coin::draw() {
+  const GameState& s = gs();
+  Draw& d = world().draw();
+  std::string balance = std::to_string(static_cast<long long>(std::floor(s.gold)));
+  TextStyle st;
+  st.font = font();
+  st.halign = HAlign::left;
+  st.xscale = st.yscale = 1.2;
+  const double tx = x + 30;
+  const bool cjk = s.language == 1;
+  if (s.card != 0) {
+    st.color = kBlack;
+    st.alpha = 0.3;
+    d.text(tx, y + (cjk ? 4 : 6), balance, st);
+    st.alpha = 1;
+  }
+  st.color = Color{128, 128, 128};
+  d.text(tx, y + 2, balance, st);
+  st.color = kWhite;
+  d.text(tx, cjk ? y : y - 2, balance, st);
+  draw_self();
+}
+
+}  // namespace zv
