@@ -1,6 +1,7 @@
 #include "app/start_screen.h"
 
 #include "core/boot.h"
+#include "core/language.h"
 #include "core/lasting_objects.h"
 #include "core/rooms.h"
 #include "engine/world.h"
