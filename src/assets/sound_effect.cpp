@@ -1,0 +1,27 @@
+#include "assets/sound_effect.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+
+double effect_seconds(const SoundEffect& effect) {
+  double end = 0;
+  for (const ToneLayer& l : effect.layers) end = std::max(end, l.start + l.hold + l.instrument.env.release);
+  return end + effect.echo.tail_seconds();
+}
+
+SoundSamples render_effect(const SoundEffect& effect) {
+  MixBuffer mix;
+  mix.resize(static_cast<size_t>(std::ceil(effect_seconds(effect) * kSampleRate)) + 1);
+  for (size_t i = 0; i < effect.layers.size(); ++i) {
+    const ToneLayer& l = effect.layers[i];
+    size_t start = static_cast<size_t>(std::lround(std::max(0.0, l.start) * kSampleRate));
+    render_note(mix, l.instrument, l.frequency, start, l.hold, static_cast<uint32_t>(i + 1));
+  }
+  apply_echo(mix, effect.echo);
+  if (effect.peak > 0) normalise(mix, effect.peak);
+  return to_samples(mix);
+}
+
+}  // namespace zv

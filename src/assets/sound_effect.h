@@ -1,0 +1,26 @@
+#pragma once
+// A sound effect: a few tones layered in time, an optional echo and a target peak.
+#include <vector>
+
+#include "assets/sound_synth.h"
+
+namespace zv {
+
+struct ToneLayer {
+  Instrument instrument;
+  double frequency = 440;  // Hz at the start; the instrument's slide bends it
+  double start = 0;        // seconds after the effect starts
+  double hold = 0.1;       // seconds before the release begins
+};
+
+struct SoundEffect {
+  std::vector<ToneLayer> layers;
+  Echo echo;
+  double peak = 0.7;  // the loudest sample after normalising; 0 keeps the raw mix
+};
+
+// Until the last release and echo have died away.
+double effect_seconds(const SoundEffect& effect);
+SoundSamples render_effect(const SoundEffect& effect);
+
+}  // namespace zv

@@ -1,0 +1,75 @@
+#pragma once
+// A small synthesiser for the game's sound effects and music: classic oscillators
+// with an ADSR envelope, pitch slide and vibrato, a one-pole low-pass and an echo,
+// mixed in floating point and delivered as 44.1 kHz stereo int16.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+
+namespace zv {
+
+constexpr int kSampleRate = 44100;
+
+enum class Wave { sine, square, triangle, saw, noise };
+
+struct Envelope {
+  double attack = 0.004;  // seconds from 0 to full level
+  double decay = 0.05;    // seconds from full to the sustain level
+  double sustain = 0.7;   // level while held, 0..1
+  double release = 0.06;  // seconds from the level at release to 0
+  // Level `t` seconds after the note starts, for a note released after `hold` seconds.
+  double level(double t, double hold) const;
+};
+
+struct Instrument {
+  Wave wave = Wave::square;
+  double duty = 0.5;  // square: the part of each period that is high
+  Envelope env;
+  double volume = 1;         // linear gain
+  double pan = 0;            // -1 left .. 1 right
+  double slide = 0;          // pitch glide in semitones a second
+  double vibrato_rate = 0;   // Hz
+  double vibrato_depth = 0;  // semitones
+  double lowpass = 0;        // cutoff in Hz of a one-pole low-pass; 0 is none
+  double gate = 0.85;        // in music: the part of a note's length it is held
+};
+
+struct Echo {
+  double delay = 0;     // seconds
+  double feedback = 0;  // 0..0.95: how much of each repeat comes back
+  double mix = 0;       // level of the first repeat
+  bool active() const { return delay > 0 && mix > 0; }
+  // Seconds until the repeats have died away below -60 dB.
+  double tail_seconds() const;
+};
+
+// Stereo floating-point mix, full scale at 1.0.
+struct MixBuffer {
+  std::vector<float> left, right;
+  size_t frames() const { return left.size(); }
+  void resize(size_t frames);
+};
+
+// Adds one note to the mix. It starts at frame `start`, is released after `hold`
+// seconds and lasts until its release has ended. `seed` drives the noise wave.
+void render_note(MixBuffer& mix, const Instrument& inst, double frequency, size_t start, double hold, uint32_t seed);
+
+// Feedback delay over the whole buffer; the buffer must already hold room for the tail.
+void apply_echo(MixBuffer& mix, const Echo& echo);
+
+double peak_level(const MixBuffer& mix);
+// Scales the mix so that its loudest sample sits at `peak`; silence stays silent.
+void normalise(MixBuffer& mix, double peak);
+// Leaves quiet samples alone and bends loud ones smoothly toward full scale.
+double soft_clip(double x);
+// Soft-clipped, rounded, interleaved int16.
+SoundSamples to_samples(const MixBuffer& mix);
+
+// Equal temperament, A4 (note 69) = 440 Hz.
+double note_frequency(double note);
+// "C4" = 60, "C#4"/"Db4" = 61, octaves 0 to 8; false for anything else.
+bool parse_note_name(const std::string& text, int& note);
+
+}  // namespace zv
