@@ -14,8 +14,11 @@
 #include "app/room_table.h"
 #include "app/start_screen.h"
 #include "app/state_dump.h"
+#include "assets/sound_bank.h"
+#include "assets/sound_loader.h"
 #include "assets/sprite_loader.h"
 #include "assets/sprite_sheet.h"
+#include "assets/wav_file.h"
 #include "core/fonts.h"
 #include "core/game.h"
 #include "core/screen_layout.h"
@@ -53,6 +56,24 @@ int write_sprite_sheet(const SpriteBank& bank, const std::string& path) {
   return 0;
 }
 
+int write_sounds(const SoundBank& bank, const std::string& dir) {
+  if (!ensure_dir(dir)) {
+    std::fprintf(stderr, "zorvane: cannot create %s\n", dir.c_str());
+    return 1;
+  }
+  int failed = 0;
+  for (SoundId id = 0; id < bank.size(); ++id) {
+    const SoundSamples* s = bank.samples(id);
+    std::string path = join_path(dir, bank.name(id) + ".wav");
+    if (!s || path.empty() || !write_wav(path, *s)) {
+      std::fprintf(stderr, "zorvane: cannot write %s\n", bank.name(id).c_str());
+      ++failed;
+    }
+  }
+  std::printf("zorvane: %d sounds written to %s\n", bank.size() - failed, dir.c_str());
+  return failed ? 1 : 0;
+}
+
 }  // namespace
 
 int run_app(const Options& o, const std::string& exe_dir) {
@@ -76,6 +97,11 @@ int run_app(const Options& o, const std::string& exe_dir) {
   for (const AssetMessage& m : sprite_report.messages) std::fprintf(stderr, "zorvane: %s\n", m.text().c_str());
   if (!o.sprite_sheet.empty()) return write_sprite_sheet(sprites, o.sprite_sheet);
 
+  SoundBank sounds;
+  SoundLoadReport sound_report = load_sounds(assets, sounds);
+  for (const AssetMessage& m : sound_report.messages) std::fprintf(stderr, "zorvane: %s\n", m.text().c_str());
+  if (!o.write_sounds.empty()) return write_sounds(sounds, o.write_sounds);
+
   // Video first: without a display and without --headless there is nothing to do.
   SdlVideo video;
   VideoOptions vo;
@@ -98,6 +124,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
   SdlAudio sdl_audio;
   Audio* audio = &silent;
   if (!o.headless && sdl_audio.open()) audio = &sdl_audio;
+  sounds.load_into(*audio);
 
   DeviceFacts device = device_facts_from_system(o.lang);
   device.display_width = video.port_w();
@@ -132,6 +159,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
   game.save = std::make_unique<SaveFile>(join_path(data_dir, "plane.ini"));
   game.world = &world;
   game.audio = audio;
+  game.sounds = &sounds;
   game.device = &device;
   game.services = &services;
   game.settings = &settings;

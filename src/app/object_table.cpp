@@ -1,5 +1,6 @@
 #include "app/object_table.h"
 
+#include "bosses/boss_base.h"
 #include "core/boot.h"
 #include "core/button.h"
 #include "core/floating_words.h"
@@ -7,6 +8,8 @@
 #include "core/music_controller.h"
 #include "core/sound_button.h"
 #include "effects/debris_bursts.h"
+#include "effects/shine.h"
+#include "effects/space_background.h"
 #include "run/coin_counter.h"
 #include "core/game.h"
 
@@ -15,7 +18,8 @@ namespace zv {
 void install_object_types() {
   TypeRegistry& reg = TypeRegistry::get();
   // Bases that are never created on their own.
-  reg.install({&GameObject::desc, &bt_mother::desc});
+  reg.install({&GameObject::desc, &bt_mother::desc, &enemy_mother::desc, &enemy_cha_mother::desc,
+               &enemy_blt_mother::desc, &boss_mother::desc});
   // Every type that can be created, each under its parent (ZV_OBJECT names it).
   reg.install_entries({
       type_entry<trg_begin>(),
@@ -29,6 +33,12 @@ void install_object_types() {
       type_entry<ptc_debris_lt>(),
       type_entry<ptc_debris_exp>(),
       type_entry<ptc_debris_charge>(),
+      type_entry<ptc_shine>(),
+      type_entry<ptc_bg>(),
+      type_entry<trg_dust>(),
+      type_entry<ptc_dust>(),
+      type_entry<ptc_planet>(),
+      type_entry<ptc_planet_far>(),
       type_entry<ui_coin>(),
   });
 }

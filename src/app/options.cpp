@@ -45,6 +45,7 @@ const char* usage_text() {
          "  --bench                 at exit print per-frame cost of logic and drawing\n"
          "  --autoplay              a built-in pilot steers the plane\n"
          "  --sprite-sheet FILE     write every sprite, labelled, into one PNG and exit\n"
+         "  --write-sounds DIR      write every sound and music track as WAV into DIR and exit\n"
          "  --dev                   enable the developer keys\n"
          "  --help, --version\n";
 }
@@ -100,6 +101,8 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
       o.autoplay = true;
     } else if (a == "--sprite-sheet") {
       if (!value(o.sprite_sheet)) return false;
+    } else if (a == "--write-sounds") {
+      if (!value(o.write_sounds)) return false;
     } else if (a == "--dev") {
       o.dev = true;
     } else if (a == "--help" || a == "-h") {

@@ -26,6 +26,7 @@ struct Options {
   bool bench = false;
   bool autoplay = false;
   std::string sprite_sheet;
+  std::string write_sounds;  // folder for every sound and track as WAV
   bool dev = false;
   bool help = false, version = false;
 };
