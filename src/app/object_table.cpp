@@ -10,7 +10,9 @@
 #include "effects/debris_bursts.h"
 #include "effects/shine.h"
 #include "effects/space_background.h"
+#include "menus/tip_banner.h"
 #include "run/coin_counter.h"
+#include "run/run_director.h"
 #include "core/game.h"
 
 namespace zv {
@@ -40,6 +42,8 @@ void install_object_types() {
       type_entry<ptc_planet>(),
       type_entry<ptc_planet_far>(),
       type_entry<ui_coin>(),
+      type_entry<trg_game>(),
+      type_entry<ui_tip_game>(),
   });
 }
 

@@ -26,6 +26,12 @@ bool start_screen(Game& game, const std::string& name, std::string& error) {
     choose_game_language(game);
     create_lasting_objects(game);
     create_first_planets(game);
+    if (e.room == room_game) {
+      // As the home screen's start button opens a run.
+      game.gs.level = 0;
+      game.gs.up = 2;
+      game.gs.boss = 0;
+    }
     w.start_room(e.room);
     return true;
   }

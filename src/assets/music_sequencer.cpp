@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace zv {
 
@@ -26,6 +28,29 @@ int song_frames(const Song& song) {
   return static_cast<int>(std::lround(song_steps(song) * step_seconds(song) * kSampleRate));
 }
 
+namespace {
+
+// A note's sound depends only on these; volume and pan are applied when it is mixed.
+bool same_timbre(const Instrument& a, const Instrument& b) {
+  return a.wave == b.wave && a.duty == b.duty && a.env.attack == b.env.attack && a.env.decay == b.env.decay &&
+         a.env.sustain == b.env.sustain && a.env.release == b.env.release && a.slide == b.slide &&
+         a.vibrato_rate == b.vibrato_rate && a.vibrato_depth == b.vibrato_depth && a.lowpass == b.lowpass;
+}
+
+// Tunes repeat themselves: each distinct note is rendered once and mixed wherever it
+// plays. Noise notes keep a seed of their own, so repeated drum hits still differ.
+struct NoteKey {
+  size_t timbre;
+  int pitch;
+  double hold;
+  uint32_t seed;
+  bool operator<(const NoteKey& o) const {
+    return std::tie(timbre, pitch, hold, seed) < std::tie(o.timbre, o.pitch, o.hold, o.seed);
+  }
+};
+
+}  // namespace
+
 SoundSamples render_song(const Song& song) {
   const double step = step_seconds(song);
   const size_t loop = static_cast<size_t>(std::max(1, song_frames(song)));
@@ -39,30 +64,34 @@ SoundSamples render_song(const Song& song) {
   MixBuffer mix;
   mix.resize(loop + static_cast<size_t>(std::ceil(extra * kSampleRate)));
 
+  std::vector<const Instrument*> timbres;
+  std::map<NoteKey, std::vector<float>> rendered;
   for (size_t vi = 0; vi < song.voices.size(); ++vi) {
     const MusicVoice& v = song.voices[vi];
+    size_t timbre = 0;
+    while (timbre < timbres.size() && !same_timbre(*timbres[timbre], v.instrument)) ++timbre;
+    if (timbre == timbres.size()) timbres.push_back(&v.instrument);
+    const bool noise = v.instrument.wave == Wave::noise;
     long at = 0;
     for (size_t ni = 0; ni < v.notes.size(); ++ni) {
       const Note& n = v.notes[ni];
       if (n.pitch >= 0) {
         size_t start = static_cast<size_t>(std::lround(at * step * kSampleRate));
         double hold = n.steps * step * std::clamp(v.instrument.gate, 0.05, 1.0);
-        render_note(mix, v.instrument, note_frequency(n.pitch), start, hold, static_cast<uint32_t>(vi * 7919 + ni));
+        uint32_t seed = static_cast<uint32_t>(vi * 7919 + ni);
+        NoteKey key{timbre, n.pitch, hold, noise ? seed : 0};
+        auto it = rendered.find(key);
+        if (it == rendered.end())
+          it = rendered.emplace(key, render_tone(v.instrument, note_frequency(n.pitch), hold, seed)).first;
+        mix_tone(mix, v.instrument, it->second, start);
       }
       at += n.steps;
     }
   }
+  rendered.clear();
   apply_echo(mix, song.echo);
-
-  // Fold everything past the loop point back over the start, as often as it wraps.
-  for (size_t i = loop; i < mix.frames(); ++i) {
-    mix.left[i % loop] += mix.left[i];
-    mix.right[i % loop] += mix.right[i];
-  }
-  mix.left.resize(loop);
-  mix.right.resize(loop);
-  if (song.peak > 0) normalise(mix, song.peak);
-  return to_samples(mix);
+  fold_loop(mix, loop);
+  return to_samples(mix, normalising_gain(mix, song.peak));
 }
 
 }  // namespace zv

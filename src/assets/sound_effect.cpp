@@ -20,8 +20,8 @@ SoundSamples render_effect(const SoundEffect& effect) {
     render_note(mix, l.instrument, l.frequency, start, l.hold, static_cast<uint32_t>(i + 1));
   }
   apply_echo(mix, effect.echo);
-  if (effect.peak > 0) normalise(mix, effect.peak);
-  return to_samples(mix);
+  if (effect.loop > 0) fold_loop(mix, static_cast<size_t>(std::lround(effect.loop * kSampleRate)));
+  return to_samples(mix, normalising_gain(mix, effect.peak));
 }
 
 }  // namespace zv

@@ -17,10 +17,13 @@ struct SoundEffect {
   std::vector<ToneLayer> layers;
   Echo echo;
   double peak = 0.7;  // the loudest sample after normalising; 0 keeps the raw mix
+  double loop = 0;    // seconds of a sound played on repeat; 0 for a sound played once
 };
 
 // Until the last release and echo have died away.
 double effect_seconds(const SoundEffect& effect);
+// A loop is rendered like music: what rings past its end is folded onto its start, so
+// it repeats without a seam and lasts exactly `loop` seconds.
 SoundSamples render_effect(const SoundEffect& effect);
 
 }  // namespace zv

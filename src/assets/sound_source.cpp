@@ -187,6 +187,12 @@ class Parser {
       (draft_.def.music ? draft_.def.song.peak : draft_.def.effect.peak) = v;
     } else if (w[0] == "echo") {
       echo(w, no);
+    } else if (!draft_.def.music && w[0] == "loop") {
+      double v;
+      if (w.size() != 2 || !number_in(w[1], {0.05, kMaxEffectSeconds}, v)) {
+        return fail(no, "expected: loop SECONDS, from 0.05 to " + std::to_string(static_cast<int>(kMaxEffectSeconds)));
+      }
+      draft_.def.effect.loop = v;
     } else if (!draft_.def.music && w[0] == "tone") {
       tone(w, no);
     } else if (draft_.def.music && w[0] == "tempo") {

@@ -37,10 +37,10 @@ void MixBuffer::resize(size_t frames) {
 }
 
 namespace {
+
 // Smooths a jump of 2 in a wave over the sample on each side of it (polyBLEP), which
 // takes most of the aliasing out of square and saw waves at little cost.
-double blep(double t, double dt) {
-  if (dt <= 0) return 0;
+inline double blep(double t, double dt) {
   if (t < dt) {
     t /= dt;
     return t + t - t * t - 1;
@@ -51,103 +51,321 @@ double blep(double t, double dt) {
   }
   return 0;
 }
-}  // namespace
 
-void render_note(MixBuffer& mix, const Instrument& inst, double frequency, size_t start, double hold, uint32_t seed) {
-  const double dt = 1.0 / kSampleRate;
-  const Envelope& env = inst.env;
-  double length = std::max(0.0, hold) + std::max(0.0, env.release);
-  size_t frames = static_cast<size_t>(std::ceil(length * kSampleRate));
-  if (start >= mix.frames()) return;
-  frames = std::min(frames, mix.frames() - start);
+// A sine by table: linear interpolation over 4096 points is within 3e-7 of std::sin,
+// a hundred times finer than a 16-bit step, at a fraction of its cost.
+constexpr int kSineSize = 4096;
+const double* sine_table() {
+  static const std::vector<double> table = [] {
+    std::vector<double> t(kSineSize + 1);
+    for (int i = 0; i <= kSineSize; ++i) t[static_cast<size_t>(i)] = std::sin(2 * kPi * i / kSineSize);
+    return t;
+  }();
+  return table.data();
+}
 
-  // Constant-power pan.
-  double pan = std::clamp(inst.pan, -1.0, 1.0);
-  double angle = (pan + 1) * kPi / 4;
-  double gain_l = std::cos(angle) * std::sqrt(2.0) * inst.volume;
-  double gain_r = std::sin(angle) * std::sqrt(2.0) * inst.volume;
-  double lp = inst.lowpass > 0 ? 1.0 - std::exp(-2 * kPi * inst.lowpass / kSampleRate) : 1.0;
-  double duty = std::clamp(inst.duty, 0.01, 0.99);
+inline double table_sine(const double* table, double phase) {  // phase in [0, 1)
+  double x = phase * kSineSize;
+  int i = static_cast<int>(x);
+  double f = x - i;
+  return table[i] + f * (table[i + 1] - table[i]);
+}
 
-  const bool bends = inst.slide != 0 || (inst.vibrato_rate > 0 && inst.vibrato_depth != 0);
-  const double base = std::clamp(frequency, 10.0, 20000.0);
-  double phase = 0, filtered = 0, held_noise = 0;
-  uint32_t noise = seed * 2654435761u + 0x9e3779b9u;
-  for (size_t i = 0; i < frames; ++i) {
-    double t = static_cast<double>(i) * dt;
-    double f = base;
-    if (bends) {
-      double semis = inst.slide * t;
-      if (inst.vibrato_rate > 0) semis += inst.vibrato_depth * std::sin(2 * kPi * inst.vibrato_rate * t);
-      f = std::clamp(frequency * std::exp2(semis / 12.0), 10.0, 20000.0);
+// The oscillator's frequency sample by sample: constant for a plain note, else
+// following the slide exactly and the vibrato at a control rate (every 16 samples,
+// straight lines between), far finer than any vibrato one can hear.
+class PitchTrack {
+ public:
+  PitchTrack(const Instrument& inst, double freq, const double* sine)
+      : base_(std::clamp(freq, 10.0, 20000.0)),
+        frequency_(freq),
+        slide_per_sample_(std::exp2(inst.slide / 12.0 / kSampleRate)),
+        vibrato_step_(inst.vibrato_rate / kSampleRate * kBlock),
+        vibrato_depth_(inst.vibrato_rate > 0 ? inst.vibrato_depth : 0),
+        bends_(inst.slide != 0 || (inst.vibrato_rate > 0 && inst.vibrato_depth != 0)),
+        table_(sine) {
+    if (vibrato_depth_ != 0) {
+      vibrato_next_ = vibrato_factor(0);
+      next_block();
     }
-    double prev = phase;
-    phase += f * dt;
-    phase -= std::floor(phase);
-    double s;
-    switch (inst.wave) {
-      case Wave::sine: s = std::sin(2 * kPi * phase); break;
-      // Levels chosen so the wave averages zero at any duty: no thump at note edges.
-      case Wave::square: {
+  }
+
+  bool bends() const { return bends_; }
+  double plain() const { return base_; }
+
+  // Frequency of the current sample, then moves on by one sample.
+  double next() {
+    double f = frequency_ * slide_factor_;
+    slide_factor_ *= slide_per_sample_;
+    if (vibrato_depth_ != 0) {
+      f *= vibrato_ + vibrato_slope_ * in_block_;
+      if (++in_block_ == kBlock) next_block();
+    }
+    return std::clamp(f, 10.0, 20000.0);
+  }
+
+ private:
+  static constexpr int kBlock = 16;
+
+  double vibrato_factor(double phase) const {
+    return std::exp2(vibrato_depth_ * table_sine(table_, phase) / 12.0);
+  }
+  void next_block() {
+    vibrato_ = vibrato_next_;
+    lfo_phase_ += vibrato_step_;
+    lfo_phase_ -= std::floor(lfo_phase_);
+    vibrato_next_ = vibrato_factor(lfo_phase_);
+    vibrato_slope_ = (vibrato_next_ - vibrato_) / kBlock;
+    in_block_ = 0;
+  }
+
+  double base_, frequency_, slide_per_sample_, vibrato_step_, vibrato_depth_;
+  bool bends_;
+  const double* table_;
+  double slide_factor_ = 1, lfo_phase_ = 0;
+  double vibrato_ = 1, vibrato_next_ = 1, vibrato_slope_ = 0;
+  int in_block_ = 0;
+};
+
+// Phase steps are below one cycle (20 kHz at most at 44.1 kHz), so one subtraction
+// keeps the phase in [0, 1).
+inline double advance(double phase, double step) {
+  phase += step;
+  return phase >= 1 ? phase - 1 : phase;
+}
+
+// Runs `body(phase, step)` once per sample with the oscillator's phase and step;
+// plain notes get a loop without any pitch work.
+template <class Body>
+void run_phase(PitchTrack& pitch, size_t frames, Body body) {
+  const double dt = 1.0 / kSampleRate;
+  double phase = 0;
+  if (!pitch.bends()) {
+    const double step = pitch.plain() * dt;
+    for (size_t i = 0; i < frames; ++i) {
+      phase = advance(phase, step);
+      body(i, phase, step);
+    }
+    return;
+  }
+  for (size_t i = 0; i < frames; ++i) {
+    double step = pitch.next() * dt;
+    phase = advance(phase, step);
+    body(i, phase, step);
+  }
+}
+
+// The raw wave, full scale +-1 (square: levels that average zero at any duty).
+void oscillate(const Instrument& inst, double frequency, uint32_t seed, float* out, size_t frames) {
+  const double* table = sine_table();
+  PitchTrack pitch(inst, frequency, table);
+  const double duty = std::clamp(inst.duty, 0.01, 0.99);
+  switch (inst.wave) {
+    case Wave::sine:
+      run_phase(pitch, frames, [&](size_t i, double phase, double) { out[i] = static_cast<float>(table_sine(table, phase)); });
+      break;
+    case Wave::square: {
+      const double high = 2 * (1 - duty), low = -2 * duty;
+      run_phase(pitch, frames, [&](size_t i, double phase, double step) {
         double fall = phase - duty;
         if (fall < 0) fall += 1;
-        s = (phase < duty ? 2 * (1 - duty) : -2 * duty) + blep(phase, f * dt) - blep(fall, f * dt);
-        break;
-      }
-      case Wave::triangle: s = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase; break;
-      case Wave::saw: s = 2 * phase - 1 - blep(phase, f * dt); break;
-      case Wave::noise:
-      default:
-        // A new random level each period: the frequency sets the noise's colour.
+        out[i] = static_cast<float>((phase < duty ? high : low) + blep(phase, step) - blep(fall, step));
+      });
+      break;
+    }
+    case Wave::triangle:
+      run_phase(pitch, frames,
+                [&](size_t i, double phase, double) { out[i] = static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase); });
+      break;
+    case Wave::saw:
+      run_phase(pitch, frames,
+                [&](size_t i, double phase, double step) { out[i] = static_cast<float>(2 * phase - 1 - blep(phase, step)); });
+      break;
+    case Wave::noise:
+    default: {
+      // A new random level each period: the frequency sets the noise's colour.
+      uint32_t noise = seed * 2654435761u + 0x9e3779b9u;
+      float held = 0;
+      double prev = 0;
+      run_phase(pitch, frames, [&](size_t i, double phase, double) {
         if (phase < prev || i == 0) {
           noise ^= noise << 13;
           noise ^= noise >> 17;
           noise ^= noise << 5;
-          held_noise = (noise & 0xffff) / 32767.5 - 1.0;
+          held = static_cast<float>((noise & 0xffff) / 32767.5 - 1.0);
         }
-        s = held_noise;
-        break;
+        prev = phase;
+        out[i] = held;
+      });
+      break;
     }
-    filtered += lp * (s - filtered);
-    double v = filtered * env.level(t, hold);
-    mix.left[start + i] += static_cast<float>(v * gain_l);
-    mix.right[start + i] += static_cast<float>(v * gain_r);
   }
+}
+
+// The envelope as straight pieces: level = a + b * i from frame `begin` to `end`.
+struct EnvelopePiece {
+  size_t begin, end;
+  double a, b;
+};
+
+size_t frame_at(double seconds, size_t limit) {
+  if (seconds <= 0) return 0;
+  return std::min(limit, static_cast<size_t>(std::ceil(seconds * kSampleRate)));
+}
+
+std::vector<EnvelopePiece> envelope_pieces(const Envelope& env, double hold, size_t frames) {
+  const double dt = 1.0 / kSampleRate;
+  std::vector<EnvelopePiece> out;
+  auto piece = [&](double from, double to, double a, double b) {
+    size_t i0 = frame_at(from, frames), i1 = frame_at(to, frames);
+    if (i1 > i0) out.push_back({i0, i1, a, b});
+  };
+  hold = std::max(0.0, hold);
+  const double attack = std::max(0.0, env.attack), decay = std::max(0.0, env.decay);
+  const double sustain = env.sustain;
+  if (attack > 0) piece(0, std::min(attack, hold), 0, dt / attack);
+  if (decay > 0) {
+    double k = (1 - sustain) / decay;
+    piece(attack, std::min(attack + decay, hold), 1 + k * attack, -k * dt);
+  }
+  piece(std::min(attack + decay, hold), hold, sustain, 0);
+  if (env.release > 0) {
+    double at_release = env.level(hold, hold + 1);
+    double k = at_release / env.release;
+    piece(hold, hold + env.release, at_release + k * hold, -k * dt);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<float> render_tone(const Instrument& inst, double frequency, double hold, uint32_t seed) {
+  const Envelope& env = inst.env;
+  double length = std::max(0.0, hold) + std::max(0.0, env.release);
+  // A note that decays to a sustain of 0 is silent from then on: drums and plucks.
+  if (env.sustain <= 0 && env.attack + env.decay < hold) length = env.attack + env.decay;
+  size_t frames = static_cast<size_t>(std::ceil(length * kSampleRate));
+  std::vector<float> out(frames, 0.f);
+  if (frames == 0) return out;
+  oscillate(inst, frequency, seed, out.data(), frames);
+
+  // The one-pole low-pass runs over the whole note, the envelope after it.
+  const double lp = inst.lowpass > 0 ? 1.0 - std::exp(-2 * kPi * inst.lowpass / kSampleRate) : 1.0;
+  double filtered = 0;
+  size_t done = 0;
+  for (const EnvelopePiece& p : envelope_pieces(env, hold, frames)) {
+    for (; done < p.begin; ++done) {
+      filtered += lp * (out[done] - filtered);
+      out[done] = 0.f;
+    }
+    for (size_t i = p.begin; i < p.end; ++i) {
+      filtered += lp * (out[i] - filtered);
+      out[i] = static_cast<float>(filtered * (p.a + p.b * static_cast<double>(i)));
+    }
+    done = p.end;
+  }
+  std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.end(), 0.f);
+  return out;
+}
+
+void mix_tone(MixBuffer& mix, const Instrument& inst, const std::vector<float>& tone, size_t start) {
+  if (start >= mix.frames()) return;
+  const size_t frames = std::min(tone.size(), mix.frames() - start);
+  // Constant-power pan.
+  double pan = std::clamp(inst.pan, -1.0, 1.0);
+  double angle = (pan + 1) * kPi / 4;
+  const float gain_l = static_cast<float>(std::cos(angle) * std::sqrt(2.0) * inst.volume);
+  const float gain_r = static_cast<float>(std::sin(angle) * std::sqrt(2.0) * inst.volume);
+  const float* __restrict in = tone.data();
+  float* __restrict left = mix.left.data() + start;
+  float* __restrict right = mix.right.data() + start;
+  // Four at a time, which the compiler turns into vector instructions.
+  size_t i = 0;
+  for (; i + 4 <= frames; i += 4) {
+    for (size_t k = 0; k < 4; ++k) {
+      left[i + k] += in[i + k] * gain_l;
+      right[i + k] += in[i + k] * gain_r;
+    }
+  }
+  for (; i < frames; ++i) {
+    left[i] += in[i] * gain_l;
+    right[i] += in[i] * gain_r;
+  }
+}
+
+void render_note(MixBuffer& mix, const Instrument& inst, double frequency, size_t start, double hold, uint32_t seed) {
+  if (start >= mix.frames()) return;
+  mix_tone(mix, inst, render_tone(inst, frequency, hold, seed), start);
 }
 
 void apply_echo(MixBuffer& mix, const Echo& echo) {
   if (!echo.active()) return;
   size_t d = static_cast<size_t>(std::lround(echo.delay * kSampleRate));
   if (d == 0 || d >= mix.frames()) return;
-  double fb = std::clamp(echo.feedback, 0.0, 0.95);
+  const float fb = static_cast<float>(std::clamp(echo.feedback, 0.0, 0.95));
+  const float level = static_cast<float>(echo.mix);
   // wet[i] = mix * dry[i - d] + fb * wet[i - d], added to the dry signal. Going
   // forward, x[i - d] already holds dry + wet, so one ring of the last d wet
   // samples is all the extra memory needed.
   std::vector<float> ring(d);
   for (std::vector<float>* ch : {&mix.left, &mix.right}) {
-    std::vector<float>& x = *ch;
+    float* x = ch->data();
+    const size_t n = ch->size();
     std::fill(ring.begin(), ring.end(), 0.f);
-    for (size_t i = d; i < x.size(); ++i) {
-      float& wet_back = ring[i % d];  // wet[i - d]
-      float dry_back = x[i - d] - wet_back;
-      float wet = static_cast<float>(echo.mix * dry_back + fb * wet_back);
-      wet_back = wet;
-      x[i] += wet;
+    // In runs of d frames the ring index is just the offset into the run.
+    for (size_t run = d; run < n; run += d) {
+      size_t len = std::min(d, n - run);
+      const float* back = x + run - d;
+      float* out = x + run;
+      for (size_t k = 0; k < len; ++k) {
+        float wet = level * (back[k] - ring[k]) + fb * ring[k];
+        ring[k] = wet;
+        out[k] += wet;
+      }
     }
   }
 }
 
+void fold_loop(MixBuffer& mix, size_t loop) {
+  if (loop >= mix.frames()) {
+    mix.resize(loop);
+    return;
+  }
+  for (size_t from = loop; from < mix.frames(); from += loop) {
+    size_t len = std::min(loop, mix.frames() - from);
+    for (size_t k = 0; k < len; ++k) {
+      mix.left[k] += mix.left[from + k];
+      mix.right[k] += mix.right[from + k];
+    }
+  }
+  mix.left.resize(loop);
+  mix.right.resize(loop);
+}
+
+namespace {
+float channel_peak(const std::vector<float>& x) {
+  float p[4] = {0, 0, 0, 0};
+  size_t i = 0;
+  for (; i + 4 <= x.size(); i += 4)
+    for (size_t k = 0; k < 4; ++k) p[k] = std::max(p[k], std::fabs(x[i + k]));
+  for (; i < x.size(); ++i) p[0] = std::max(p[0], std::fabs(x[i]));
+  return std::max(std::max(p[0], p[1]), std::max(p[2], p[3]));
+}
+}  // namespace
+
 double peak_level(const MixBuffer& mix) {
-  double p = 0;
-  for (float v : mix.left) p = std::max(p, static_cast<double>(std::fabs(v)));
-  for (float v : mix.right) p = std::max(p, static_cast<double>(std::fabs(v)));
-  return p;
+  return std::max(channel_peak(mix.left), channel_peak(mix.right));
+}
+
+double normalising_gain(const MixBuffer& mix, double peak) {
+  double p = peak_level(mix);
+  if (p < 1e-9 || peak <= 0) return 1;
+  return peak / p;
 }
 
 void normalise(MixBuffer& mix, double peak) {
-  double p = peak_level(mix);
-  if (p < 1e-9 || peak <= 0) return;
-  float k = static_cast<float>(peak / p);
+  float k = static_cast<float>(normalising_gain(mix, peak));
+  if (k == 1) return;
   for (float& v : mix.left) v *= k;
   for (float& v : mix.right) v *= k;
 }
@@ -161,17 +379,31 @@ double soft_clip(double x) {
   return x < 0 ? -y : y;
 }
 
-SoundSamples to_samples(const MixBuffer& mix) {
+SoundSamples to_samples(const MixBuffer& mix, double gain) {
   SoundSamples out;
   out.rate = kSampleRate;
-  out.stereo.resize(mix.frames() * 2);
-  auto conv = [](float v) {
-    double s = std::lround(soft_clip(v) * 32767.0);
+  const size_t n = mix.frames();
+  out.stereo.resize(n * 2);
+  const float k = static_cast<float>(gain);
+  auto conv = [](double x) {
+    if (!(std::fabs(x) <= 0.9)) x = x == x ? soft_clip(x) : 0;  // NaN is silence
+    double s = x * 32767.0;
+    s = s < 0 ? s - 0.5 : s + 0.5;  // rounds halves away from zero
     return static_cast<int16_t>(std::clamp(s, -32767.0, 32767.0));
   };
-  for (size_t i = 0; i < mix.frames(); ++i) {
-    out.stereo[2 * i] = conv(mix.left[i]);
-    out.stereo[2 * i + 1] = conv(mix.right[i]);
+  const float* l = mix.left.data();
+  const float* r = mix.right.data();
+  int16_t* o = out.stereo.data();
+  for (size_t i = 0; i < n; ++i) {
+    float a = l[i] * k, b = r[i] * k;
+    // Most samples sit well below the soft clip's knee: plain rounding does for them.
+    if (std::fabs(a) <= 0.9f && std::fabs(b) <= 0.9f) {
+      o[2 * i] = static_cast<int16_t>(a * 32767.f + std::copysign(0.5f, a));
+      o[2 * i + 1] = static_cast<int16_t>(b * 32767.f + std::copysign(0.5f, b));
+    } else {
+      o[2 * i] = conv(a);
+      o[2 * i + 1] = conv(b);
+    }
   }
   return out;
 }

@@ -52,20 +52,31 @@ struct MixBuffer {
   void resize(size_t frames);
 };
 
-// Adds one note to the mix. It starts at frame `start`, is released after `hold`
-// seconds and lasts until its release has ended. `seed` drives the noise wave.
+// One note in mono, before the instrument's volume and pan: released after `hold`
+// seconds, it lasts until its release has ended. `seed` drives the noise wave.
+std::vector<float> render_tone(const Instrument& inst, double frequency, double hold, uint32_t seed);
+// Adds a mono tone to the mix at frame `start` with the instrument's volume and pan;
+// whatever would fall past the end of the mix is left out.
+void mix_tone(MixBuffer& mix, const Instrument& inst, const std::vector<float>& tone, size_t start);
+// render_tone then mix_tone.
 void render_note(MixBuffer& mix, const Instrument& inst, double frequency, size_t start, double hold, uint32_t seed);
 
 // Feedback delay over the whole buffer; the buffer must already hold room for the tail.
 void apply_echo(MixBuffer& mix, const Echo& echo);
 
+// Adds everything from frame `loop` on back over the start, as often as it wraps,
+// and cuts the mix to `loop` frames: what rings past a loop's end sounds at its start.
+void fold_loop(MixBuffer& mix, size_t loop);
+
 double peak_level(const MixBuffer& mix);
+// The gain that puts the loudest sample at `peak`: 1 for silence or a peak of 0.
+double normalising_gain(const MixBuffer& mix, double peak);
 // Scales the mix so that its loudest sample sits at `peak`; silence stays silent.
 void normalise(MixBuffer& mix, double peak);
 // Leaves quiet samples alone and bends loud ones smoothly toward full scale.
 double soft_clip(double x);
-// Soft-clipped, rounded, interleaved int16.
-SoundSamples to_samples(const MixBuffer& mix);
+// Scaled by `gain`, soft-clipped, rounded, interleaved int16.
+SoundSamples to_samples(const MixBuffer& mix, double gain = 1);
 
 // Equal temperament, A4 (note 69) = 440 Hz.
 double note_frequency(double note);

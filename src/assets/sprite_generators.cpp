@@ -1,6 +1,7 @@
 #include "assets/sprite_generators.h"
 
 #include "assets/boot_scene.h"
+#include "assets/space_pictures.h"
 
 namespace zv {
 
@@ -13,6 +14,23 @@ const Sprite* GeneratorContext::part(const std::string& name) {
 const std::vector<SpriteGenerator>& sprite_generators() {
   static const std::vector<SpriteGenerator> kTable = {
       {"s_begin", make_boot_scene},
+      {"s_bg0", make_bg0},
+      {"s_bg1", make_bg1},
+      {"s_bg2", make_bg2},
+      {"s_bg3", make_bg3},
+      {"s_bg4", make_bg4},
+      {"s_bg5", make_bg5},
+      {"s_planet0", make_planet0},
+      {"s_planet1", make_planet1},
+      {"s_planet2", make_planet2},
+      {"s_planet3", make_planet3},
+      {"s_planet4", make_planet4},
+      {"s_planet5", make_planet5},
+      {"s_planet6", make_planet6},
+      {"s_planet_far0", make_planet_far0},
+      {"s_planet_far1", make_planet_far1},
+      {"s_planet_far2", make_planet_far2},
+      {"s_planet_far3", make_planet_far3},
   };
   return kTable;
 }

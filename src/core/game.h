@@ -1,6 +1,7 @@
 #pragma once
 // What every game object can reach: the game state and its save file, the world,
 // sound, device facts, platform services and deployment settings. One per process.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,10 +41,14 @@ struct Game {
   SoundGate sound{*this};
   FontId font = ft_en;  // the game's font, set by the language choice
   LangFile lang;         // the game's texts, from the file named by gs.txt
+  // Told of every object released by name (tests watch the run director with it).
+  std::function<void(const std::string& type, double x, double y)> on_spawn;
 
   // A text of the game's language; empty when missing.
   std::string text(const std::string& section, const std::string& key) const { return lang.text(section, key); }
   std::string device_language() const;
+  int device_display_width() const;
+  int device_display_height() const;
   std::string device_region() const;
 
   std::string lang_path(const std::string& file) const { return assets_dir + "/lang/" + file; }
@@ -65,6 +70,8 @@ struct GameObject : Instance {
   std::string text(const std::string& key) const { return game_of(*this).text(type().name, key); }
   // Widgets that survive a screen restart read their texts again here.
   virtual void reload_texts() {}
+  // A field set by name when the object is released by name (run/spawn.h).
+  virtual void set_field(const std::string& name, double value) {}
   // Writes saved fields of the game state at once.
   void save_fields(std::initializer_list<const double*> fields) const { save().write(gs(), fields); }
 };

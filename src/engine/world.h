@@ -89,6 +89,8 @@ class World {
   template <class T>
   void activate() { set_active(T::desc, true); }
   void activate_all();
+  // The same for a type known only by its descriptor.
+  void set_active_of(const TypeDesc& t, bool on) { set_active(t, on); }
 
   // ---- contact queries (the lowest-id touching instance of T, or null) ----
   template <class T>

@@ -1,0 +1,16 @@
+#pragma once
+// The banner of runs: FEVER and SUPER at combos of 50 and 100, the boss's name and the
+// boss-stage warning. Shows its picture for `ttt` frames, blinking during the last 15.
+#include "core/game.h"
+
+namespace zv {
+
+struct ui_tip_game : GameObject {
+  ZV_OBJECT(ui_tip_game, GameObject)
+  double ttt = 60;
+  void create() override;
+  void draw() override;
+  void set_field(const std::string& name, double value) override;
+};
+
+}  // namespace zv
