@@ -2,12 +2,18 @@
 
 #include "core/game.h"
 #include "core/rooms.h"
+#include "core/music_controller.h"
 #include "core/screen_layout.h"
-#include "platform/device_facts.h"
+#include "effects/shine.h"
 
 namespace zv {
 
 namespace {
+
+bool has_music(Room r) {
+  return r == room_home || r == room_game || r == room_bsmd || r == room_over || r == room_shop_up ||
+         r == room_shop_garage;
+}
 
 RoomDef room(Room r, const char* controller) {
   RoomDef def;
@@ -15,10 +21,13 @@ RoomDef room(Room r, const char* controller) {
   def.width = kRoomWidth;
   def.height = kRoomHeight;
   std::string type = controller;
-  def.start = [type](World& w) {
+  def.start = [type, r](World& w) {
     Game& g = *static_cast<Game*>(w.context());
-    apply_screen_layout(g.gs, w, g.device->display_width, g.device->display_height);
-    w.create_by_name(type, kRoomCentre, kRoomHeight / 2);
+    apply_screen_layout(g.gs, w, g.device_display_width(), g.device_display_height());
+    if (w.create_by_name(type, kRoomCentre, kRoomHeight / 2) || r == room_begin) return;
+    // A screen whose controller is not in the game yet still opens like the others.
+    screen_fade_in(w);
+    if (has_music(r)) w.create<trg_bgm>(0, 0);
   };
   return def;
 }
