@@ -85,4 +85,6 @@ TEST(TextDraw, WrapsAtSpacesAndBetweenCjkCharacters) {
   ASSERT_EQ(cjk.size(), 3u);
   EXPECT_EQ(cjk[0], "你好");
   EXPECT_EQ(wrap_text(d, "", st, 100), (std::vector<std::string>{""}));
+  // Korean breaks at spaces only: 안녕 is 6 bytes, 96 units.
+  EXPECT_EQ(wrap_text(d, "안녕 안녕", st, 150), (std::vector<std::string>{"안녕", "안녕"}));
 }

@@ -1,5 +1,7 @@
 #include "core/text_draw.h"
 
+#include <cstdint>
+
 namespace zv {
 
 namespace {
@@ -13,8 +15,21 @@ size_t utf8_len(unsigned char c) {
   return 1;
 }
 
-// Chinese, Japanese and Korean text may break between any two characters.
-bool breaks_anywhere(const std::string& s, size_t i) { return static_cast<unsigned char>(s[i]) >= 0xE2; }
+uint32_t code_point_at(const std::string& s, size_t i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  size_t n = utf8_len(c);
+  if (n == 1 || i + n > s.size()) return c;
+  uint32_t cp = c & (0xFF >> (n + 1));
+  for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return cp;
+}
+
+// Chinese and Japanese text may break between any two characters; Korean, like the
+// Latin scripts, breaks at spaces.
+bool breaks_anywhere(const std::string& s, size_t i) {
+  uint32_t cp = code_point_at(s, i);
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
 
 }  // namespace
 
