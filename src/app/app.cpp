@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/asset_dir.h"
+#include "app/autopilot.h"
 #include "app/frame_stats.h"
 #include "app/input_script.h"
 #include "app/object_table.h"
@@ -175,6 +176,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
   }
 
   InputTracker input;
+  Autopilot pilot;
   FrameStats logic, drawing;
   Draw& draw = video.draw();
   auto next_frame_due = Clock::now();
@@ -189,6 +191,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
     }
     if (ev.returned_from_background) device.note_returned_from_background();
     script.apply(frame, input);
+    if (o.autoplay) pilot.steer(game, input);
 
     auto t0 = Clock::now();
     draw.begin_frame(world.visible_view(), kBlack);
