@@ -10,9 +10,9 @@ using namespace zv;
 
 TEST(Music, HomeTrackStarts75FramesAfterTheScreenOpensAtFullGain) {
   GameFixture f;
-  f.world->start_room(room_home);
   f.game.sound.start_music("sd_bgm_fight", 1);
-  f.world->create<trg_bgm>(0, 0);
+  f.world->start_room(room_home);  // the screen makes its music controller
+  ASSERT_EQ(f.world->count<trg_bgm>(), 1);
   f.frames(1);
   EXPECT_LT(f.audio.gain(f.sounds.id_of("sd_bgm_fight")), 1) << "the fight track fades out at once";
   f.frames(74);
@@ -28,7 +28,7 @@ TEST(Music, HomeTrackStarts75FramesAfterTheScreenOpensAtFullGain) {
 TEST(Music, RunTrackFadesInAndTheBossTrackWaits110Frames) {
   GameFixture f;
   f.world->start_room(room_game);
-  f.world->create<trg_bgm>(0, 0);
+  ASSERT_EQ(f.world->count<trg_bgm>(), 1);
   f.frames(16);
   EXPECT_TRUE(f.playing("sd_bgm_fight"));
   EXPECT_LT(f.audio.gain(f.sounds.id_of("sd_bgm_fight")), 0.1) << "it fades in over 1500 ms";
@@ -48,21 +48,20 @@ TEST(Music, RunTrackFadesInAndTheBossTrackWaits110Frames) {
 TEST(Music, ShopTrackIsNotRestartedBetweenShopAndGarage) {
   GameFixture f;
   f.world->start_room(room_shop_up);
-  f.world->create<trg_bgm>(0, 0);
   f.frames(16);
   ASSERT_TRUE(f.playing("sd_bgm_shop"));
   EXPECT_EQ(f.plays("sd_bgm_shop"), 1);
   f.world->start_room(room_shop_garage);
-  auto* again = f.world->create<trg_bgm>(0, 0);
-  EXPECT_FALSE(again->alive()) << "removed at once";
+  EXPECT_EQ(f.world->count<trg_bgm>(), 0) << "removed at once";
   f.frames(20);
   EXPECT_EQ(f.plays("sd_bgm_shop"), 1);
 }
 
 TEST(Music, SoundOffLeavesNoControllerAndTheButtonBringsMusicBack) {
   GameFixture f;
-  f.world->start_room(room_game);
   f.game.gs.sound = 0;
+  f.world->start_room(room_game);
+  EXPECT_EQ(f.world->count<trg_bgm>(), 0);
   EXPECT_FALSE(f.world->create<trg_bgm>(0, 0)->alive());
   f.game.sound.play(snd::press);
   EXPECT_EQ(f.plays(snd::press), 0);
