@@ -7,18 +7,75 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "assets/music_sequencer.h"
 #include "assets/sound_loader.h"
 #include "assets/sound_source.h"
 #include "assets/sound_synth.h"
 #include "assets/wav_file.h"
+#include "core/sound_gate.h"
+#include "engine/numbers.h"
 #include "temp_dir.h"
 
 namespace zv {
 namespace {
 
 const std::string kAssets = std::string(ZV_SOURCE_DIR) + "/assets";
+
+// An eight-second loop (A minor, F, C, G at 120 beats a minute) that exercises every
+// part of the sequencer: lead, arpeggio, bass and drums, an echo ringing over the seam.
+const char* const kDemoLoop = R"(
+music sd_demo_loop
+  tempo 120
+  steps 4
+  beats 4
+  peak 0.5
+  echo delay=0.375 feedback=0.3 mix=0.18
+  instrument lead wave=square duty=0.25 attack=0.006 decay=0.12 sustain=0.55 release=0.12 volume=0.55 vibrato=5.5 depth=0.12 lowpass=5000 pan=-0.15 gate=0.9
+  instrument arp wave=square duty=0.125 attack=0.002 decay=0.06 sustain=0.3 release=0.04 volume=0.22 lowpass=4000 pan=0.35 gate=0.7
+  instrument bass wave=triangle attack=0.004 decay=0.1 sustain=0.7 release=0.05 volume=0.9 gate=0.75
+  instrument kick wave=sine slide=-96 attack=0.001 decay=0.14 sustain=0 release=0.02 volume=1.1
+  instrument snare wave=noise attack=0.001 decay=0.12 sustain=0 release=0.03 volume=0.45 lowpass=6000
+  instrument hat wave=noise attack=0.001 decay=0.03 sustain=0 release=0.01 volume=0.18 pan=0.2
+  pattern melody E5:2 A5:2 C6:2 B5:2 A5:4 E5:2 G5:2
+  pattern melody A5:3 F5:1 C6:4 A5:2 G5:2 F5:4
+  pattern melody E5:2 G5:2 C6:3 D6:1 E6:4 D6:2 C6:2
+  pattern melody B5:4 G5:2 A5:2 B5:2 D6:2 B5:4
+  pattern arp_a A4 C5 E5 C5
+  pattern arp_f F4 A4 C5 A4
+  pattern arp_c G4 C5 E5 C5
+  pattern arp_g G4 B4 D5 B4
+  pattern bass_a A2:2 A2:2 A3:2 A2:2 A2:2 A2:2 A3:2 A2:2
+  pattern bass_f F2:2 F2:2 F3:2 F2:2 F2:2 F2:2 F3:2 F2:2
+  pattern bass_c C3:2 C3:2 C4:2 C3:2 C3:2 C3:2 C4:2 C3:2
+  pattern bass_g G2:2 G2:2 G3:2 G2:2 G2:2 G2:2 G3:2 B2:2
+  pattern kick C3:4 r:4 C3:2 C3:2 r:4
+  pattern snare r:4 C7:4 r:4 C7:4
+  pattern hat r:2 B8:2
+  voice lead melody
+  voice arp arp_a*4 arp_f*4 arp_c*4 arp_g*4
+  voice bass bass_a bass_f bass_c bass_g
+  voice kick kick*4
+  voice snare snare*4
+  voice hat hat*16
+)";
+
+SoundSamples render_text(const std::string& text) {
+  std::vector<AssetMessage> messages;
+  std::vector<SoundDefinition> defs = parse_sound_source(text, "test.txt", messages);
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].text());
+  if (defs.empty()) return {};
+  return render_definition(defs[0]);
+}
+
+bool is_loop(const std::string& name) {
+  for (const char* l : kLoopingEffects)
+    if (name == l) return true;
+  return false;
+}
 
 double peak_of(const SoundSamples& s) {
   int p = 0;
@@ -76,7 +133,6 @@ TEST(AssetsSounds, EveryShippedSoundRendersAtASensibleLengthAndLevel) {
   const Expect expected[] = {
       {"sd_bt_press", 0.02, 0.5, 0.5, 0.8},  {"sd_bt_release", 0.015, 0.5, 0.3, 0.8},
       {"sd_refuse", 0.1, 1.5, 0.5, 0.8},     {"sd_alert", 0.1, 2.0, 0.5, 0.8},
-      {"sd_demo_loop", 7.99, 8.01, 0.3, 0.6},
   };
   for (const Expect& e : expected) {
     SCOPED_TRACE(e.name);
@@ -91,20 +147,100 @@ TEST(AssetsSounds, EveryShippedSoundRendersAtASensibleLengthAndLevel) {
     double peak = peak_of(*s);
     EXPECT_GE(peak, e.min_peak);
     EXPECT_LE(peak, e.max_peak);
-    EXPECT_EQ(bank.is_music(id), std::string(e.name) == "sd_demo_loop");
+    EXPECT_FALSE(bank.is_music(id));
   }
   // Ids are dense from 0.
   for (SoundId id = 0; id < bank.size(); ++id) EXPECT_EQ(bank.id_of(bank.name(id)), id);
+
+  // Every track loops for at least 30 seconds at about 0.5; every effect is short,
+  // audible and at most 0.8, below the soft clip that bends samples from 0.9 on.
+  int tracks = 0;
+  for (SoundId id = 0; id < bank.size(); ++id) {
+    const std::string& name = bank.name(id);
+    SCOPED_TRACE(name);
+    const SoundSamples& s = *bank.samples(id);
+    double peak = peak_of(s);
+    if (bank.is_music(id)) {
+      ++tracks;
+      EXPECT_GE(s.seconds(), 30);
+      EXPECT_LE(s.seconds(), 60);
+      EXPECT_NEAR(peak, 0.5, 0.01);
+    } else {
+      EXPECT_LE(s.seconds(), 3.0);
+      EXPECT_GE(peak, 0.1);
+      EXPECT_LE(peak, 0.801);
+    }
+    if (is_loop(name)) {
+      EXPECT_GE(s.seconds(), 1.0);
+    }
+  }
+  EXPECT_GE(tracks, 5);
 }
 
-TEST(AssetsSounds, DemoLoopEndJoinsItsStart) {
+TEST(AssetsSounds, EverySoundTheGameNamesIsShipped) {
   SoundBank bank;
   load_sounds(kAssets, bank);
-  const SoundSamples* s = bank.samples(bank.id_of("sd_demo_loop"));
-  ASSERT_NE(s, nullptr);
+  // Every constant of the role table, read from its source so a role added there is
+  // checked here too.
+  std::ifstream in(std::string(ZV_SOURCE_DIR) + "/src/core/sound_names.h");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string header = text.str();
+  std::regex quoted("\"(sd_[a-z0-9_]+)\"");
+  std::set<std::string> roles;
+  for (auto it = std::sregex_iterator(header.begin(), header.end(), quoted); it != std::sregex_iterator(); ++it)
+    roles.insert((*it)[1]);
+  EXPECT_GE(roles.size(), 11u);
+  for (const std::string& role : roles) {
+    SoundId id = bank.id_of(role);
+    EXPECT_GE(id, 0) << role;
+    EXPECT_FALSE(bank.is_music(id)) << role;
+  }
+  for (const char* track : kMusicTracks) {
+    SoundId id = bank.id_of(track);
+    ASSERT_GE(id, 0) << track;
+    EXPECT_TRUE(bank.is_music(id)) << track;
+  }
+  for (const char* loop : kLoopingEffects) {
+    SoundId id = bank.id_of(loop);
+    ASSERT_GE(id, 0) << loop;
+    EXPECT_FALSE(bank.is_music(id)) << loop;
+    EXPECT_GE(bank.samples(id)->seconds(), 1.0) << loop;
+    EXPECT_LE(bank.samples(id)->seconds(), 3.0) << loop;
+  }
+}
+
+// The step across the loop point looks like the steps next to it: no click. A saw
+// whose cycle ends exactly at the loop point makes its own big step there, so the
+// largest nearby step is allowed too.
+void expect_seamless(const SoundSamples& s) {
   for (int ch = 0; ch < 2; ++ch) {
-    EXPECT_LE(seam_step(*s, ch), 2 * mean_step(*s, ch)) << "channel " << ch;
-    EXPECT_LE(seam_step(*s, ch), 2 * step_near_seam(*s, ch)) << "channel " << ch;
+    size_t n = s.stereo.size() / 2;
+    int largest = 0;
+    for (size_t i = 1; i < 400; ++i) {
+      largest = std::max(largest, std::abs(s.stereo[2 * i + ch] - s.stereo[2 * (i - 1) + ch]));
+      largest = std::max(largest, std::abs(s.stereo[2 * (n - i) + ch] - s.stereo[2 * (n - i - 1) + ch]));
+    }
+    EXPECT_LE(seam_step(s, ch), std::max(2 * step_near_seam(s, ch), static_cast<double>(largest))) << "channel " << ch;
+  }
+}
+
+TEST(AssetsSounds, LoopsJoinTheirStart) {
+  SCOPED_TRACE("demo");
+  SoundSamples demo = render_text(kDemoLoop);
+  EXPECT_NEAR(demo.seconds(), 8.0, 0.01);
+  EXPECT_NEAR(peak_of(demo), 0.5, 0.01);
+  for (int ch = 0; ch < 2; ++ch) {
+    EXPECT_LE(seam_step(demo, ch), 2 * mean_step(demo, ch)) << "channel " << ch;
+    EXPECT_LE(seam_step(demo, ch), 2 * step_near_seam(demo, ch)) << "channel " << ch;
+  }
+
+  SoundBank bank;
+  load_sounds(kAssets, bank);
+  for (SoundId id = 0; id < bank.size(); ++id) {
+    if (!bank.is_music(id) && !is_loop(bank.name(id))) continue;
+    SCOPED_TRACE(bank.name(id));
+    expect_seamless(*bank.samples(id));
   }
 }
 
@@ -294,6 +430,10 @@ TEST(AssetsSounds, BrokenDefinitionIsReportedAndSkipped) {
       {"longer than allowed", "music sd_bad\n  tempo 20\n  instrument a\n  pattern p C4:256\n  voice a p*256\n", 7},
       {"endless echo", "music sd_bad\n  echo delay=2 feedback=0.95 mix=1\n  instrument a\n  pattern p C4\n  voice a p\n",
        3},
+      {"loop too short", "sound sd_bad\n  loop 0\n  tone freq=440\n", 4},
+      {"loop too long", "sound sd_bad\n  loop 11\n  tone freq=440\n", 4},
+      {"loop in music", "music sd_bad\n  loop 2\n  instrument a\n  pattern p C4\n  voice a p\n", 4},
+      {"sharp glued to a word is no comment", "sound sd_bad\n  tone freq=440#5\n", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -334,6 +474,148 @@ TEST(AssetsSounds, LoaderSkipsBrokenDefinitionsAndKeepsIdsDense) {
   SoundLoadReport missing = load_sounds(dir.path() + "/nowhere", empty);
   EXPECT_EQ(missing.messages.size(), 1u);
   EXPECT_EQ(empty.size(), 0);
+}
+
+TEST(AssetsSounds, SharpsAreNotesAndCommentsStartAWord) {
+  const std::string text =
+      "# a whole line\n"
+      "sound sd_a   # after a word\n"
+      "  tone note=F#4 hold=0.05 #glued to nothing\n"
+      "music sd_b\n"
+      "  instrument i wave=sine\n"
+      "  pattern p C#5:2 Db5:2\t# after a tab\n"
+      "  voice i p\n";
+  std::vector<AssetMessage> messages;
+  std::vector<SoundDefinition> defs = parse_sound_source(text, "test.txt", messages);
+  ASSERT_TRUE(messages.empty()) << messages[0].text();
+  ASSERT_EQ(defs.size(), 2u);
+  EXPECT_NEAR(defs[0].effect.layers.at(0).frequency, note_frequency(66), 1e-9);
+  ASSERT_EQ(defs[1].song.voices.at(0).notes.size(), 2u);
+  EXPECT_EQ(defs[1].song.voices[0].notes[0].pitch, 73);
+  EXPECT_EQ(defs[1].song.voices[0].notes[1].pitch, 73);
+}
+
+TEST(AssetsSounds, LoopingEffectLastsItsLoopWithTheTailFoldedOnItsStart) {
+  // A tone from 0.3 s to past 0.7 s in a half-second loop: what sounds after 0.5 s is
+  // heard again from the start, and the gap after it stays silent.
+  SoundSamples s = render_text(
+      "sound sd_loop\n  loop 0.5\n  peak 0.5\n"
+      "  tone wave=triangle freq=400 at=0.3 hold=0.4 attack=0.002 decay=0 sustain=1 release=0.01\n");
+  ASSERT_EQ(s.stereo.size(), 2u * 22050);
+  auto loudest = [&](double from, double to) {
+    int p = 0;
+    for (size_t i = static_cast<size_t>(from * kSampleRate); i < static_cast<size_t>(to * kSampleRate); ++i)
+      p = std::max(p, std::abs(static_cast<int>(s.stereo[2 * i])));
+    return p / 32767.0;
+  };
+  EXPECT_GT(loudest(0.0, 0.19), 0.3);
+  EXPECT_LT(loudest(0.22, 0.29), 0.001);
+  EXPECT_GT(loudest(0.31, 0.5), 0.3);
+  // The same tone played once keeps its whole length.
+  SoundSamples once = render_text(
+      "sound sd_once\n  tone wave=triangle freq=400 at=0.3 hold=0.4 attack=0.002 decay=0 sustain=1 release=0.01\n");
+  EXPECT_NEAR(once.seconds(), 0.71, 0.001);
+}
+
+TEST(AssetsSounds, RenderedNotesFollowTheEnvelopeAndTheLowPass) {
+  // A note is its raw wave, then a one-pole low-pass, then the envelope; compared
+  // here with a plain sample-by-sample working of the same.
+  struct Case {
+    const char* what;
+    Envelope env;
+    double hold;
+    double lowpass;
+  };
+  const Case cases[] = {
+      {"full", {0.05, 0.1, 0.5, 0.2}, 0.4, 0},
+      {"released during the attack", {0.2, 0.1, 0.5, 0.1}, 0.08, 0},
+      {"released during the decay", {0.02, 0.3, 0.2, 0.1}, 0.15, 1200},
+      {"decays to silence before the release", {0.001, 0.1, 0, 0.3}, 0.5, 3000},
+      {"no attack, no release", {0, 0.05, 0.6, 0}, 0.2, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Instrument flat;
+    flat.wave = Wave::saw;
+    flat.env = {0, 0, 1, 0};
+    std::vector<float> raw;
+    render_tone(flat, 220, c.hold + c.env.release, 1, raw);
+    Instrument inst = flat;
+    inst.env = c.env;
+    inst.lowpass = c.lowpass;
+    std::vector<float> tone;
+    render_tone(inst, 220, c.hold, 1, tone);
+    ASSERT_LE(tone.size(), raw.size());
+    double cut = c.lowpass > 0 ? 1 - std::exp(-2 * kPi * c.lowpass / kSampleRate) : 1;
+    double y = 0, worst = 0;
+    for (size_t i = 0; i < raw.size(); ++i) {
+      y += cut * (raw[i] - y);
+      double want = y * c.env.level(static_cast<double>(i) / kSampleRate, c.hold);
+      double got = i < tone.size() ? tone[i] : 0;
+      worst = std::max(worst, std::fabs(got - want));
+    }
+    EXPECT_LT(worst, 1e-4);
+  }
+}
+
+TEST(AssetsSounds, RepeatedNotesSoundAsIfEachWereRenderedAlone) {
+  // Two voices of one timbre at other volumes, pans and gates, and a noise voice whose
+  // hits must each get their own noise: the song must equal every note rendered on
+  // its own and mixed, then echoed, folded and normalised.
+  Song song;
+  song.bpm = 150;
+  song.echo = {0.2, 0.3, 0.3};
+  MusicVoice a;
+  a.instrument.wave = Wave::square;
+  a.instrument.duty = 0.3;
+  a.instrument.env = {0.005, 0.05, 0.6, 0.1};
+  a.instrument.lowpass = 3000;
+  a.instrument.vibrato_rate = 5;
+  a.instrument.vibrato_depth = 0.2;
+  a.notes = {{60, 2}, {64, 2}, {60, 2}, {60, 4}, {-1, 2}, {64, 2}, {60, 2}};
+  MusicVoice b = a;
+  b.instrument.volume = 0.5;
+  b.instrument.pan = 0.6;
+  b.instrument.gate = 0.4;
+  b.notes = {{60, 2}, {60, 2}, {64, 4}, {60, 2}};
+  MusicVoice hat;
+  hat.instrument.wave = Wave::noise;
+  hat.instrument.env = {0.001, 0.03, 0, 0.01};
+  hat.instrument.pan = -0.3;
+  for (int i = 0; i < 16; ++i) hat.notes.push_back({119, 1});
+  song.voices = {a, b, hat};
+  SoundSamples got = render_song(song);
+
+  MixBuffer mix;
+  const size_t loop = static_cast<size_t>(song_frames(song));
+  mix.resize(loop + 10 * kSampleRate);
+  const double step = step_seconds(song);
+  for (size_t vi = 0; vi < song.voices.size(); ++vi) {
+    const MusicVoice& v = song.voices[vi];
+    long at = 0;
+    for (size_t ni = 0; ni < v.notes.size(); ++ni) {
+      const Note& n = v.notes[ni];
+      if (n.pitch >= 0) {
+        render_note(mix, v.instrument, note_frequency(n.pitch), static_cast<size_t>(std::lround(at * step * kSampleRate)),
+                    n.steps * step * v.instrument.gate, static_cast<uint32_t>(vi * 7919 + ni));
+      }
+      at += n.steps;
+    }
+  }
+  apply_echo(mix, song.echo);
+  fold_loop(mix, loop);
+  SoundSamples want = to_samples(mix, normalising_gain(mix, song.peak));
+  ASSERT_EQ(got.stereo.size(), want.stereo.size());
+  int worst = 0;
+  for (size_t i = 0; i < got.stereo.size(); ++i) worst = std::max(worst, std::abs(got.stereo[i] - want.stereo[i]));
+  EXPECT_LE(worst, 1);
+
+  // Hits of the same pitch still differ from one another.
+  std::vector<float> first, second;
+  render_tone(hat.instrument, note_frequency(119), step, 2 * 7919 + 0, first);
+  render_tone(hat.instrument, note_frequency(119), step, 2 * 7919 + 1, second);
+  ASSERT_EQ(first.size(), second.size());
+  EXPECT_NE(first, second);
 }
 
 TEST(AssetsSounds, WavFilesHoldEverySample) {

@@ -49,23 +49,18 @@ struct NoteKey {
   }
 };
 
-}  // namespace
+struct Placed {
+  size_t voice;
+  NoteKey key;
+  size_t start;
+  uint32_t seed;
+};
 
-SoundSamples render_song(const Song& song) {
+// Every sounding note of the song in playing order of its voice.
+std::vector<Placed> place_notes(const Song& song) {
   const double step = step_seconds(song);
-  const size_t loop = static_cast<size_t>(std::max(1, song_frames(song)));
-  if (step <= 0) return {};
-
-  // Extra time after the loop: at least a bar, more while releases or echoes still ring.
-  double bar = step * song.steps_per_beat * song.beats_per_bar;
-  double release = 0;
-  for (const MusicVoice& v : song.voices) release = std::max(release, v.instrument.env.release);
-  double extra = std::max(bar, release + song.echo.tail_seconds());
-  MixBuffer mix;
-  mix.resize(loop + static_cast<size_t>(std::ceil(extra * kSampleRate)));
-
   std::vector<const Instrument*> timbres;
-  std::map<NoteKey, std::vector<float>> rendered;
+  std::vector<Placed> out;
   for (size_t vi = 0; vi < song.voices.size(); ++vi) {
     const MusicVoice& v = song.voices[vi];
     size_t timbre = 0;
@@ -76,19 +71,61 @@ SoundSamples render_song(const Song& song) {
     for (size_t ni = 0; ni < v.notes.size(); ++ni) {
       const Note& n = v.notes[ni];
       if (n.pitch >= 0) {
-        size_t start = static_cast<size_t>(std::lround(at * step * kSampleRate));
-        double hold = n.steps * step * std::clamp(v.instrument.gate, 0.05, 1.0);
         uint32_t seed = static_cast<uint32_t>(vi * 7919 + ni);
-        NoteKey key{timbre, n.pitch, hold, noise ? seed : 0};
-        auto it = rendered.find(key);
-        if (it == rendered.end())
-          it = rendered.emplace(key, render_tone(v.instrument, note_frequency(n.pitch), hold, seed)).first;
-        mix_tone(mix, v.instrument, it->second, start);
+        double hold = n.steps * step * std::clamp(v.instrument.gate, 0.05, 1.0);
+        out.push_back({vi, {timbre, n.pitch, hold, noise ? seed : 0}, static_cast<size_t>(std::lround(at * step * kSampleRate)),
+                       seed});
       }
       at += n.steps;
     }
   }
-  rendered.clear();
+  return out;
+}
+
+}  // namespace
+
+SoundSamples render_song(const Song& song) {
+  RenderScratch scratch;
+  return render_song(song, scratch);
+}
+
+SoundSamples render_song(const Song& song, RenderScratch& scratch) {
+  const double step = step_seconds(song);
+  const size_t loop = static_cast<size_t>(std::max(1, song_frames(song)));
+  if (step <= 0) return {};
+
+  // Extra time after the loop: at least a bar, more while releases or echoes still ring.
+  double bar = step * song.steps_per_beat * song.beats_per_bar;
+  double release = 0;
+  for (const MusicVoice& v : song.voices) release = std::max(release, v.instrument.env.release);
+  double extra = std::max(bar, release + song.echo.tail_seconds());
+  MixBuffer& mix = scratch.mix;
+  mix.clear(loop + static_cast<size_t>(std::ceil(extra * kSampleRate)));
+
+  // A note heard once is rendered into one reused buffer; a repeated one is kept
+  // until its last use. That keeps memory, and the cost of fresh memory, low.
+  std::vector<Placed> notes = place_notes(song);
+  std::map<NoteKey, int> uses;
+  for (const Placed& p : notes) ++uses[p.key];
+  std::map<NoteKey, std::vector<float>> kept;
+  std::vector<float>& once = scratch.tone;
+  for (const Placed& p : notes) {
+    const Instrument& inst = song.voices[p.voice].instrument;
+    int& left = uses[p.key];
+    if (left == 1 && kept.find(p.key) == kept.end()) {
+      render_tone(inst, note_frequency(p.key.pitch), p.key.hold, p.seed, once);
+      mix_tone(mix, inst, once, p.start);
+    } else {
+      auto it = kept.find(p.key);
+      if (it == kept.end()) {
+        it = kept.emplace(p.key, std::vector<float>()).first;
+        render_tone(inst, note_frequency(p.key.pitch), p.key.hold, p.seed, it->second);
+      }
+      mix_tone(mix, inst, it->second, p.start);
+      if (left == 1) kept.erase(it);
+    }
+    --left;
+  }
   apply_echo(mix, song.echo);
   fold_loop(mix, loop);
   return to_samples(mix, normalising_gain(mix, song.peak));

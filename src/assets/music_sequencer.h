@@ -36,5 +36,6 @@ int song_frames(const Song& song);
 // ring past the end are rendered on into extra time and folded back onto the start,
 // where they would sound on the next pass.
 SoundSamples render_song(const Song& song);
+SoundSamples render_song(const Song& song, RenderScratch& scratch);
 
 }  // namespace zv

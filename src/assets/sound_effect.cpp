@@ -12,12 +12,18 @@ double effect_seconds(const SoundEffect& effect) {
 }
 
 SoundSamples render_effect(const SoundEffect& effect) {
-  MixBuffer mix;
-  mix.resize(static_cast<size_t>(std::ceil(effect_seconds(effect) * kSampleRate)) + 1);
+  RenderScratch scratch;
+  return render_effect(effect, scratch);
+}
+
+SoundSamples render_effect(const SoundEffect& effect, RenderScratch& scratch) {
+  MixBuffer& mix = scratch.mix;
+  mix.clear(static_cast<size_t>(std::ceil(effect_seconds(effect) * kSampleRate)) + 1);
   for (size_t i = 0; i < effect.layers.size(); ++i) {
     const ToneLayer& l = effect.layers[i];
     size_t start = static_cast<size_t>(std::lround(std::max(0.0, l.start) * kSampleRate));
-    render_note(mix, l.instrument, l.frequency, start, l.hold, static_cast<uint32_t>(i + 1));
+    render_tone(l.instrument, l.frequency, l.hold, static_cast<uint32_t>(i + 1), scratch.tone);
+    mix_tone(mix, l.instrument, scratch.tone, start);
   }
   apply_echo(mix, effect.echo);
   if (effect.loop > 0) fold_loop(mix, static_cast<size_t>(std::lround(effect.loop * kSampleRate)));

@@ -25,5 +25,6 @@ double effect_seconds(const SoundEffect& effect);
 // A loop is rendered like music: what rings past its end is folded onto its start, so
 // it repeats without a seam and lasts exactly `loop` seconds.
 SoundSamples render_effect(const SoundEffect& effect);
+SoundSamples render_effect(const SoundEffect& effect, RenderScratch& scratch);
 
 }  // namespace zv

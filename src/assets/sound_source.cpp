@@ -118,6 +118,14 @@ bool number_in(const std::string& text, Range r, double& out) {
   return parse_double(text, out) && out >= r.lo && out <= r.hi;
 }
 
+// A comment starts with '#' at the start of a word, so sharps such as F#3 are notes.
+size_t comment_start(const std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
+  }
+  return std::string::npos;
+}
+
 struct VoiceRef {
   std::string pattern;
   int repeat = 1;
@@ -157,7 +165,7 @@ class Parser {
   }
 
   void line(const std::string& raw, int no) {
-    std::string text = raw.substr(0, raw.find('#'));
+    std::string text = raw.substr(0, comment_start(raw));
     std::vector<std::string> w = split_words(text);
     if (w.empty()) return;
     if (w[0] == "sound" || w[0] == "music") {
@@ -381,7 +389,12 @@ std::vector<SoundDefinition> parse_sound_source(const std::string& text, const s
 }
 
 SoundSamples render_definition(const SoundDefinition& def) {
-  return def.music ? render_song(def.song) : render_effect(def.effect);
+  RenderScratch scratch;
+  return render_definition(def, scratch);
+}
+
+SoundSamples render_definition(const SoundDefinition& def, RenderScratch& scratch) {
+  return def.music ? render_song(def.song, scratch) : render_effect(def.effect, scratch);
 }
 
 }  // namespace zv

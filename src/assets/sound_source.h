@@ -27,5 +27,6 @@ std::vector<SoundDefinition> parse_sound_source(const std::string& text, const s
                                                 std::vector<AssetMessage>& messages);
 
 SoundSamples render_definition(const SoundDefinition& def);
+SoundSamples render_definition(const SoundDefinition& def, RenderScratch& scratch);
 
 }  // namespace zv

@@ -36,6 +36,11 @@ void MixBuffer::resize(size_t frames) {
   right.resize(frames, 0.f);
 }
 
+void MixBuffer::clear(size_t frames) {
+  left.assign(frames, 0.f);
+  right.assign(frames, 0.f);
+}
+
 namespace {
 
 // Smooths a jump of 2 in a wave over the sample on each side of it (polyBLEP), which
@@ -134,17 +139,20 @@ inline double advance(double phase, double step) {
   return phase >= 1 ? phase - 1 : phase;
 }
 
-// Runs `body(phase, step)` once per sample with the oscillator's phase and step;
-// plain notes get a loop without any pitch work.
+// Calls `body(i, phase, step)` for each sample i with the oscillator's phase and its
+// step; plain notes get a loop without any pitch work.
 template <class Body>
 void run_phase(PitchTrack& pitch, size_t frames, Body body) {
   const double dt = 1.0 / kSampleRate;
   double phase = 0;
   if (!pitch.bends()) {
+    // Each phase from its own sample number, so no sample waits for the one before.
+    // Notes are far shorter than 2^31 frames and cycles.
     const double step = pitch.plain() * dt;
-    for (size_t i = 0; i < frames; ++i) {
-      phase = advance(phase, step);
-      body(i, phase, step);
+    const int n = static_cast<int>(frames);
+    for (int i = 0; i < n; ++i) {
+      double x = static_cast<double>(i + 1) * step;
+      body(static_cast<size_t>(i), x - static_cast<double>(static_cast<int>(x)), step);
     }
     return;
   }
@@ -175,7 +183,7 @@ void oscillate(const Instrument& inst, double frequency, uint32_t seed, float* o
     }
     case Wave::triangle:
       run_phase(pitch, frames,
-                [&](size_t i, double phase, double) { out[i] = static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase); });
+                [&](size_t i, double phase, double) { out[i] = static_cast<float>(1 - 4 * std::fabs(phase - 0.5)); });
       break;
     case Wave::saw:
       run_phase(pitch, frames,
@@ -237,35 +245,104 @@ std::vector<EnvelopePiece> envelope_pieces(const Envelope& env, double hold, siz
   return out;
 }
 
+// The loops below take their arrays as restrict parameters and work four samples at
+// a time, which the compiler turns into vector instructions.
+
+// One-pole low-pass in place: y[i] = keep * y[i - 1] + cut * x[i]. Four outputs at a
+// time are each worked out from the last output of the block before, so the chain
+// from sample to sample that limits a plain loop is a quarter as long.
+void low_pass(float* __restrict x, size_t n, double cut) {
+  const double k1 = 1 - cut, k2 = k1 * k1, k3 = k2 * k1, k4 = k3 * k1;
+  double y = 0;
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const double a = cut * x[i], b = cut * x[i + 1], c = cut * x[i + 2], d = cut * x[i + 3];
+    const double y0 = k1 * y + a;
+    const double y1 = k2 * y + (k1 * a + b);
+    const double y2 = k3 * y + (k2 * a + k1 * b + c);
+    y = k4 * y + (k3 * a + k2 * b + k1 * c + d);
+    x[i] = static_cast<float>(y0);
+    x[i + 1] = static_cast<float>(y1);
+    x[i + 2] = static_cast<float>(y2);
+    x[i + 3] = static_cast<float>(y);
+  }
+  for (; i < n; ++i) {
+    y = k1 * y + cut * x[i];
+    x[i] = static_cast<float>(y);
+  }
+}
+
+// An envelope piece: a note is far shorter than 2^31 frames, and int converts to float
+// in vector instructions where size_t does not.
+void ramp(float* __restrict x, int n, float level, float slope) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4)
+    for (int k = 0; k < 4; ++k) x[i + k] *= level + slope * static_cast<float>(i + k);
+  for (; i < n; ++i) x[i] *= level + slope * static_cast<float>(i);
+}
+
+void add_scaled(float* __restrict left, float* __restrict right, const float* __restrict in, size_t n, float gain_l,
+                float gain_r) {
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    for (size_t k = 0; k < 4; ++k) {
+      left[i + k] += in[i + k] * gain_l;
+      right[i + k] += in[i + k] * gain_r;
+    }
+  }
+  for (; i < n; ++i) {
+    left[i] += in[i] * gain_l;
+    right[i] += in[i] * gain_r;
+  }
+}
+
+void add_into(float* __restrict to, const float* __restrict from, size_t n) {
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4)
+    for (size_t k = 0; k < 4; ++k) to[i + k] += from[i + k];
+  for (; i < n; ++i) to[i] += from[i];
+}
+
+// One run of at most `delay` frames of the echo: `back` is the signal a delay ago,
+// `ring` the wet part of it, both one delay behind `out`.
+void echo_run(float* __restrict out, const float* __restrict back, float* __restrict ring, size_t n, float level,
+              float feedback) {
+  size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    for (size_t j = k; j < k + 4; ++j) {
+      float wet = level * (back[j] - ring[j]) + feedback * ring[j];
+      ring[j] = wet;
+      out[j] += wet;
+    }
+  }
+  for (; k < n; ++k) {
+    float wet = level * (back[k] - ring[k]) + feedback * ring[k];
+    ring[k] = wet;
+    out[k] += wet;
+  }
+}
+
 }  // namespace
 
-std::vector<float> render_tone(const Instrument& inst, double frequency, double hold, uint32_t seed) {
+void render_tone(const Instrument& inst, double frequency, double hold, uint32_t seed, std::vector<float>& out) {
   const Envelope& env = inst.env;
   double length = std::max(0.0, hold) + std::max(0.0, env.release);
   // A note that decays to a sustain of 0 is silent from then on: drums and plucks.
   if (env.sustain <= 0 && env.attack + env.decay < hold) length = env.attack + env.decay;
   size_t frames = static_cast<size_t>(std::ceil(length * kSampleRate));
-  std::vector<float> out(frames, 0.f);
-  if (frames == 0) return out;
+  out.resize(frames);
+  if (frames == 0) return;
   oscillate(inst, frequency, seed, out.data(), frames);
+  if (inst.lowpass > 0) low_pass(out.data(), frames, 1.0 - std::exp(-2 * kPi * inst.lowpass / kSampleRate));
 
-  // The one-pole low-pass runs over the whole note, the envelope after it.
-  const double lp = inst.lowpass > 0 ? 1.0 - std::exp(-2 * kPi * inst.lowpass / kSampleRate) : 1.0;
-  double filtered = 0;
   size_t done = 0;
   for (const EnvelopePiece& p : envelope_pieces(env, hold, frames)) {
-    for (; done < p.begin; ++done) {
-      filtered += lp * (out[done] - filtered);
-      out[done] = 0.f;
-    }
-    for (size_t i = p.begin; i < p.end; ++i) {
-      filtered += lp * (out[i] - filtered);
-      out[i] = static_cast<float>(filtered * (p.a + p.b * static_cast<double>(i)));
-    }
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.begin() + static_cast<std::ptrdiff_t>(p.begin), 0.f);
+    ramp(out.data() + p.begin, static_cast<int>(p.end - p.begin), static_cast<float>(p.a + p.b * static_cast<double>(p.begin)),
+         static_cast<float>(p.b));
     done = p.end;
   }
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.end(), 0.f);
-  return out;
 }
 
 void mix_tone(MixBuffer& mix, const Instrument& inst, const std::vector<float>& tone, size_t start) {
@@ -274,28 +351,16 @@ void mix_tone(MixBuffer& mix, const Instrument& inst, const std::vector<float>& 
   // Constant-power pan.
   double pan = std::clamp(inst.pan, -1.0, 1.0);
   double angle = (pan + 1) * kPi / 4;
-  const float gain_l = static_cast<float>(std::cos(angle) * std::sqrt(2.0) * inst.volume);
-  const float gain_r = static_cast<float>(std::sin(angle) * std::sqrt(2.0) * inst.volume);
-  const float* __restrict in = tone.data();
-  float* __restrict left = mix.left.data() + start;
-  float* __restrict right = mix.right.data() + start;
-  // Four at a time, which the compiler turns into vector instructions.
-  size_t i = 0;
-  for (; i + 4 <= frames; i += 4) {
-    for (size_t k = 0; k < 4; ++k) {
-      left[i + k] += in[i + k] * gain_l;
-      right[i + k] += in[i + k] * gain_r;
-    }
-  }
-  for (; i < frames; ++i) {
-    left[i] += in[i] * gain_l;
-    right[i] += in[i] * gain_r;
-  }
+  add_scaled(mix.left.data() + start, mix.right.data() + start, tone.data(), frames,
+             static_cast<float>(std::cos(angle) * std::sqrt(2.0) * inst.volume),
+             static_cast<float>(std::sin(angle) * std::sqrt(2.0) * inst.volume));
 }
 
 void render_note(MixBuffer& mix, const Instrument& inst, double frequency, size_t start, double hold, uint32_t seed) {
   if (start >= mix.frames()) return;
-  mix_tone(mix, inst, render_tone(inst, frequency, hold, seed), start);
+  std::vector<float> tone;
+  render_tone(inst, frequency, hold, seed, tone);
+  mix_tone(mix, inst, tone, start);
 }
 
 void apply_echo(MixBuffer& mix, const Echo& echo) {
@@ -313,16 +378,7 @@ void apply_echo(MixBuffer& mix, const Echo& echo) {
     const size_t n = ch->size();
     std::fill(ring.begin(), ring.end(), 0.f);
     // In runs of d frames the ring index is just the offset into the run.
-    for (size_t run = d; run < n; run += d) {
-      size_t len = std::min(d, n - run);
-      const float* back = x + run - d;
-      float* out = x + run;
-      for (size_t k = 0; k < len; ++k) {
-        float wet = level * (back[k] - ring[k]) + fb * ring[k];
-        ring[k] = wet;
-        out[k] += wet;
-      }
-    }
+    for (size_t run = d; run < n; run += d) echo_run(x + run, x + run - d, ring.data(), std::min(d, n - run), level, fb);
   }
 }
 
@@ -333,10 +389,8 @@ void fold_loop(MixBuffer& mix, size_t loop) {
   }
   for (size_t from = loop; from < mix.frames(); from += loop) {
     size_t len = std::min(loop, mix.frames() - from);
-    for (size_t k = 0; k < len; ++k) {
-      mix.left[k] += mix.left[from + k];
-      mix.right[k] += mix.right[from + k];
-    }
+    add_into(mix.left.data(), mix.left.data() + from, len);
+    add_into(mix.right.data(), mix.right.data() + from, len);
   }
   mix.left.resize(loop);
   mix.right.resize(loop);

@@ -50,11 +50,21 @@ struct MixBuffer {
   std::vector<float> left, right;
   size_t frames() const { return left.size(); }
   void resize(size_t frames);
+  // Silence, `frames` long, keeping the memory already held.
+  void clear(size_t frames);
 };
 
-// One note in mono, before the instrument's volume and pan: released after `hold`
-// seconds, it lasts until its release has ended. `seed` drives the noise wave.
-std::vector<float> render_tone(const Instrument& inst, double frequency, double hold, uint32_t seed);
+// Buffers kept from one render to the next. Fresh memory costs about as much as the
+// synthesis itself, so whoever renders many sounds passes the same one to each.
+struct RenderScratch {
+  MixBuffer mix;
+  std::vector<float> tone;
+};
+
+// One note in mono into `out`, before the instrument's volume and pan: released after
+// `hold` seconds, it lasts until its release has ended. `seed` drives the noise wave.
+// `out` is resized to fit, so one buffer can serve many notes.
+void render_tone(const Instrument& inst, double frequency, double hold, uint32_t seed, std::vector<float>& out);
 // Adds a mono tone to the mix at frame `start` with the instrument's volume and pan;
 // whatever would fall past the end of the mix is left out.
 void mix_tone(MixBuffer& mix, const Instrument& inst, const std::vector<float>& tone, size_t start);

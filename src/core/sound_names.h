@@ -13,5 +13,28 @@ constexpr const char* boss_intro = "sd_boss_intro";
 constexpr const char* new_record = "sd_new_record";
 constexpr const char* coin_counter = "sd_coin_counter";
 constexpr const char* combo_logo = "sd_combo_logo";
+// The plane and its weapons.
+constexpr const char* plane_hit = "sd_pl_hit";
+constexpr const char* shield_hit = "sd_pl_shield_hit";
+constexpr const char* big_explosion = "sd_big_explosion";
+constexpr const char* shot = "sd_pl_shot";
+constexpr const char* water_shot1 = "sd_pl_water1";
+constexpr const char* water_shot2 = "sd_pl_water2";
+constexpr const char* water_shot3 = "sd_pl_water3";
+constexpr const char* power_down = "sd_pl_power_down";
+constexpr const char* fire_saw = "sd_pl_fire_saw";
+constexpr const char* fire_side = "sd_pl_fire_side";
+constexpr const char* fire_twin = "sd_pl_fire_twin";
+constexpr const char* fire_cannon = "sd_pl_fire_cannon";
+constexpr const char* fire_fan = "sd_pl_fire_fan";
+constexpr const char* fire_blade = "sd_pl_fire_blade";
+constexpr const char* fire_blade_ring = "sd_pl_fire_blade_ring";
+constexpr const char* fire_missile = "sd_pl_fire_missile";
+constexpr const char* laser_start = "sd_pl_laser_start";
+constexpr const char* fire_shotgun = "sd_pl_fire_shotgun";
+constexpr const char* laser_loop = "sd_blt_loop_laser";
+constexpr const char* shell_explosion = "sd_blt_shell_boom";
+constexpr const char* blade_hit = "sd_blt_blade_hit";
+constexpr const char* blade_launch = "sd_blt_blade_launch";
 
 }  // namespace zv::snd
