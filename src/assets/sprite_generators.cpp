@@ -1,6 +1,7 @@
 #include "assets/sprite_generators.h"
 
 #include "assets/boot_scene.h"
+#include "assets/flash_pictures.h"
 #include "assets/space_pictures.h"
 
 namespace zv {
@@ -14,6 +15,12 @@ const Sprite* GeneratorContext::part(const std::string& name) {
 const std::vector<SpriteGenerator>& sprite_generators() {
   static const std::vector<SpriteGenerator> kTable = {
       {"s_begin", make_boot_scene},
+      {"s_flash_kill", make_flash_kill},
+      {"s_flash_blast", make_flash_blast},
+      {"s_flash_coin", make_flash_coin},
+      {"s_flash_hit", make_flash_hit},
+      {"s_flash_shard", make_flash_shard},
+      {"s_flash_heart", make_flash_heart},
       {"s_bg0", make_bg0},
       {"s_bg1", make_bg1},
       {"s_bg2", make_bg2},
