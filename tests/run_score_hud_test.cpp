@@ -47,6 +47,17 @@ TEST(ScoreHud, DisplayByTier) {
   GameFixture f;
   f.world->start_room(room_game);
   GameState& s = f.game.gs;
+  auto frame_lines = [&] {
+    int n = 0;
+    for (const auto& c : f.draw.calls)
+      n += c.what == "line" && (c.x == 106 || c.x == 746) && (c.y == 0 || c.y == 1136);
+    return n;
+  };
+  auto bar_rects = [&] {
+    int n = 0;
+    for (const auto& c : f.draw.calls) n += c.what == "rect" && c.y == 90;
+    return n;
+  };
   auto texts_with = [&](const std::string& needle) {
     int n = 0;
     for (const auto& c : f.draw.calls) n += c.what == "text" && c.name.find(needle) != std::string::npos;
@@ -58,17 +69,19 @@ TEST(ScoreHud, DisplayByTier) {
   s.double_ = 500;
   f.frames(1);
   EXPECT_GT(texts_with("1234 x6"), 0);
-  EXPECT_EQ(f.draw.count("line"), 4) << "the playfield frame";
+  EXPECT_EQ(frame_lines(), 4) << "the playfield frame";
+  EXPECT_EQ(bar_rects(), 0) << "no bar at tier 3";
 
   s.combo = 99;
   f.frames(1);
   EXPECT_GT(texts_with("1234 x4"), 0);
-  EXPECT_EQ(f.draw.count("line"), 4);
+  EXPECT_EQ(frame_lines(), 4);
+  EXPECT_EQ(bar_rects(), 2) << "the bar and its orange fill";
   s.combo = 0;  // the chain breaks
   f.frames(1);
-  EXPECT_EQ(f.draw.count("line"), 0);
+  EXPECT_EQ(frame_lines(), 0);
   EXPECT_GT(texts_with("1234 x2"), 0);
-  EXPECT_EQ(f.draw.count("rect"), 1) << "an empty bar";
+  EXPECT_EQ(bar_rects(), 1) << "an empty bar";
 }
 
 TEST(ScoreHud, ShakeOf21DisplacesTheViewOnOddValues) {
