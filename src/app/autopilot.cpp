@@ -31,23 +31,36 @@ void Autopilot::steer(Game& g, InputTracker& input) {
     return;
   }
 
-  // Chase the lowest monster sideways; dodge the nearest shot that is about to arrive.
+  // Dodge the shots about to arrive; else fetch a pickup falling near; else line up
+  // under the lowest monster.
   const GameState& s = g.gs;
-  double best_y = -1e9;
-  const TypeDesc* monsters = TypeRegistry::get().find("enemy_cha_mother");
-  const TypeDesc* hostile = TypeRegistry::get().find("enemy_mother");
+  const TypeRegistry& reg = TypeRegistry::get();
+  const TypeDesc* monsters = reg.find("enemy_cha_mother");
+  const TypeDesc* hostile = reg.find("enemy_mother");
+  const TypeDesc* pickups[] = {reg.find("buff_pl"), reg.find("coin"), reg.find("coin1"), reg.find("coin2")};
+  double best_y = -1e9, pickup_dist = 1e9, pickup_x = 0;
   double dodge = 0;
   w.each_instance([&](const Instance& i) {
     if (!i.active()) return;
+    for (const TypeDesc* p : pickups) {
+      if (p && p->includes(i.type()) && i.y > plane->y - 400 && i.y < plane->y + 40) {
+        double d = point_distance(plane->x, plane->y, i.x, i.y);
+        if (d < pickup_dist) {
+          pickup_dist = d;
+          pickup_x = i.x;
+        }
+        return;
+      }
+    }
     if (monsters && monsters->includes(i.type()) && i.y > best_y && i.y < plane->y - 150) {
       best_y = i.y;
       target_x_ = i.x;
     } else if (hostile && hostile->includes(i.type())) {
       double dy = plane->y - i.y, dx = plane->x - i.x;
-      if (dy > -40 && dy < 220 && std::fabs(dx) < 70) dodge += dx >= 0 ? 1 : -1;
+      if (dy > -60 && dy < 240 && std::fabs(dx) < 80) dodge += dx >= 0 ? 1 : -1;
     }
   });
-  double goal = dodge != 0 ? plane->x + 90 * sign(dodge) : target_x_;
+  double goal = dodge != 0 ? plane->x + 90 * sign(dodge) : (pickup_dist < 1e9 ? pickup_x : target_x_);
   goal = clamp(goal, s.edge_l + 40, s.edge_r - 40);
   double step = clamp(goal - plane->x, -14, 14);
   const double ctrl = s.ctrl > 0 ? s.ctrl : 1;
