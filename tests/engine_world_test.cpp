@@ -1,6 +1,7 @@
 // The frame order, identity, kinds, activation and screens of the runtime.
 #include <gtest/gtest.h>
 
+#include "engine/particles.h"
 #include "engine_fixture.h"
 
 using namespace zvtest;
@@ -201,6 +202,32 @@ TEST_F(WorldTest, ParticleSystemsGoWithTheirOwner) {
   world->set_rooms({{"r", 852, 1136, nullptr}});
   world->start_room(0);
   EXPECT_NE(world->particle_system(h2), nullptr) << "a persistent owner survives the screen change";
+}
+
+struct system_killer : t_mother {
+  ZV_OBJECT(system_killer, t_mother)
+  int victim = -1;
+  void draw() override { world().particle_system_destroy(victim); }
+};
+
+TEST_F(WorldTest, ASystemDestroyedWhileDrawingVanishesAtOnceAndIsFreedAtTheFrameEnd) {
+  TypeRegistry::get().install({&system_killer::desc});
+  world = std::make_unique<World>(7);
+  auto* owner = world->create<t_mother>(0, 0);
+  int h = world->particle_system_create(-60, owner->id());
+  ParticleType t;
+  t.life_min = t.life_max = 50;
+  ParticleSystem* sys = world->particle_system(h);
+  int type = sys->add_type(t);
+  sys->emit(type, 10, 10, 5, world->rng());
+  auto* killer = world->create<system_killer>(0, 0);
+  killer->victim = h;
+  killer->depth = 10;  // drawn before the system, which the draw phase has already listed
+  frame();
+  EXPECT_EQ(draw.count("rect"), 0) << "its particles vanish in the frame it goes";
+  EXPECT_EQ(world->particle_system(h), nullptr);
+  EXPECT_EQ(world->particle_system_count(), 0);
+  EXPECT_TRUE(owner->alive());
 }
 
 TEST_F(WorldTest, TypesCanBeCreatedByNameOnlyWhenTheTableKnowsThem) {

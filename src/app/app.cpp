@@ -168,6 +168,12 @@ int run_app(const Options& o, const std::string& exe_dir) {
   game.data_dir = data_dir;
   game.options.dev = o.dev;
   game.options.autoplay = o.autoplay;
+  // Game objects ask for screenshots during a frame; they are taken once it is drawn.
+  std::vector<std::string> screenshot_requests;
+  game.save_screenshot = [&screenshot_requests](const std::string& path) {
+    screenshot_requests.push_back(path);
+    return true;
+  };
   world.set_context(&game);
   world.set_rooms(room_table());
   if (!start_screen(game, o.start, error)) {
@@ -202,6 +208,9 @@ int run_app(const Options& o, const std::string& exe_dir) {
     for (const ScreenshotRequest& s : o.screenshots)
       if (s.frame == frame && !video.save_png(s.file))
         std::fprintf(stderr, "zorvane: cannot write the screenshot %s\n", s.file.c_str());
+    for (const std::string& path : screenshot_requests)
+      if (!video.save_png(path)) std::fprintf(stderr, "zorvane: cannot write the screenshot %s\n", path.c_str());
+    screenshot_requests.clear();
     video.present();
     drawing.add(ms_since(t1));
     logic.add(logic_ms);

@@ -8,9 +8,15 @@
 #include "core/music_controller.h"
 #include "core/sound_button.h"
 #include "effects/debris_bursts.h"
+#include "effects/explosions.h"
+#include "effects/plane_effects.h"
 #include "effects/shine.h"
 #include "effects/space_background.h"
 #include "menus/tip_banner.h"
+#include "player/bullets.h"
+#include "player/laser_beam.h"
+#include "player/plane.h"
+#include "player/spinning_blade.h"
 #include "run/coin_counter.h"
 #include "run/run_director.h"
 #include "core/game.h"
@@ -21,7 +27,7 @@ void install_object_types() {
   TypeRegistry& reg = TypeRegistry::get();
   // Bases that are never created on their own.
   reg.install({&GameObject::desc, &bt_mother::desc, &enemy_mother::desc, &enemy_cha_mother::desc,
-               &enemy_blt_mother::desc, &boss_mother::desc});
+               &enemy_blt_mother::desc, &boss_mother::desc, &blt_mother::desc});
   // Every type that can be created, each under its parent (ZV_OBJECT names it).
   reg.install_entries({
       type_entry<trg_begin>(),
@@ -42,6 +48,23 @@ void install_object_types() {
       type_entry<ptc_planet>(),
       type_entry<ptc_planet_far>(),
       type_entry<ui_coin>(),
+      type_entry<cha_pl>(),
+      type_entry<blt1>(),
+      type_entry<blt1w>(),
+      type_entry<blt2>(),
+      type_entry<blt3>(),
+      type_entry<blt4>(),
+      type_entry<blt5>(),
+      type_entry<blt6>(),
+      type_entry<blt7>(),
+      type_entry<blt8>(),
+      type_entry<ptc_exp_self>(),
+      type_entry<ptc_debris_big>(),
+      type_entry<ptc_boom>(),
+      type_entry<ptc_fire_cha_new>(),
+      type_entry<ptc_fire_cha_new2>(),
+      type_entry<ptc_magnet>(),
+      type_entry<ptc_saw>(),
       type_entry<trg_game>(),
       type_entry<ui_tip_game>(),
   });

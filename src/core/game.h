@@ -43,6 +43,9 @@ struct Game {
   LangFile lang;         // the game's texts, from the file named by gs.txt
   // Told of every object released by name (tests watch the run director with it).
   std::function<void(const std::string& type, double x, double y)> on_spawn;
+  // Asks for the screen to be saved as a PNG file at `path` (the app fills it in; the
+  // picture is the frame being made). False when it cannot be done; unset: nothing is saved.
+  std::function<bool(const std::string& path)> save_screenshot;
 
   // A text of the game's language; empty when missing.
   std::string text(const std::string& section, const std::string& key) const { return lang.text(section, key); }

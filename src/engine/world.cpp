@@ -19,6 +19,7 @@ struct World::OwnedSystem {
   InstanceId owner;
   uint64_t order;  // shares the id sequence, so systems and instances interleave by creation
   std::unique_ptr<ParticleSystem> system;
+  bool dead = false;  // destroyed this frame: no longer updated or drawn, freed at the frame end
 };
 
 World::World(uint64_t seed) : rng_(seed), draw_(&null_draw()) {
@@ -182,7 +183,8 @@ void World::run_frame(const InputFrame& input, Draw& draw) {
     if (inst->alive_ && inst->active_) inst->apply_motion();
   }
   invalidate_contacts();
-  for (auto& s : systems_) s->system->update(rng_);
+  for (auto& s : systems_)
+    if (!s->dead) s->system->update(rng_);
 
   // 4. drawing
   draw_phase();
@@ -217,13 +219,14 @@ void World::draw_phase() {
     double depth;
     uint64_t order;
     Instance* inst;
-    ParticleSystem* system;
+    OwnedSystem* system;
   };
   std::vector<Item> items;
   items.reserve(all_.size() + systems_.size());
   for (auto& p : all_)
     if (p->alive_ && p->active_ && p->visible) items.push_back({p->depth, p->id_, p.get(), nullptr});
-  for (auto& s : systems_) items.push_back({static_cast<double>(s->system->depth()), s->order, nullptr, s->system.get()});
+  for (auto& s : systems_)
+    if (!s->dead) items.push_back({static_cast<double>(s->system->depth()), s->order, nullptr, s.get()});
   auto before = [](const Item& a, const Item& b) {
     if (a.depth != b.depth) return a.depth > b.depth;  // deeper first, so lower depth is on top
     return a.order < b.order;
@@ -234,13 +237,17 @@ void World::draw_phase() {
       if (!it.inst->alive_ || !it.inst->active_) continue;
       it.inst->draw();
       after_event(it.inst);
-    } else {
-      it.system->draw(*draw_);
+    } else if (!it.system->dead) {
+      it.system->system->draw(*draw_);
     }
   }
 }
 
 void World::end_of_frame() {
+  if (any_dead_system_) {
+    any_dead_system_ = false;
+    any_dead_ = true;  // free_dead also sweeps the systems
+  }
   free_dead();
   if (pending_room_ >= 0) {
     int r = pending_room_;
@@ -258,7 +265,7 @@ void World::free_dead() {
   // Particle systems go with their owners.
   systems_.erase(std::remove_if(systems_.begin(), systems_.end(),
                                 [this](const std::unique_ptr<OwnedSystem>& s) {
-                                  return s->owner != kNoInstance && !find_live(s->owner);
+                                  return s->dead || (s->owner != kNoInstance && !find_live(s->owner));
                                 }),
                  systems_.end());
   all_.erase(std::remove_if(all_.begin(), all_.end(), [](const std::unique_ptr<Instance>& p) { return !p->alive_; }),
@@ -304,18 +311,31 @@ int World::particle_system_create(double depth, InstanceId owner) {
   return h;
 }
 
+World::OwnedSystem* World::find_system(int handle) const {
+  // Handles grow with creation and the list keeps creation order.
+  auto it = std::lower_bound(systems_.begin(), systems_.end(), handle,
+                             [](const std::unique_ptr<OwnedSystem>& s, int h) { return s->handle < h; });
+  return it != systems_.end() && (*it)->handle == handle && !(*it)->dead ? it->get() : nullptr;
+}
+
 ParticleSystem* World::particle_system(int handle) {
-  for (auto& s : systems_)
-    if (s->handle == handle) return s->system.get();
-  return nullptr;
+  OwnedSystem* s = find_system(handle);
+  return s ? s->system.get() : nullptr;
 }
 
+// Its particles vanish at once; the memory goes at the frame end, since the draw
+// phase may be holding the system right now.
 void World::particle_system_destroy(int handle) {
-  systems_.erase(std::remove_if(systems_.begin(), systems_.end(),
-                                [handle](const std::unique_ptr<OwnedSystem>& s) { return s->handle == handle; }),
-                 systems_.end());
+  if (OwnedSystem* s = find_system(handle)) {
+    s->dead = true;
+    any_dead_system_ = true;
+  }
 }
 
-int World::particle_system_count() const { return static_cast<int>(systems_.size()); }
+int World::particle_system_count() const {
+  int n = 0;
+  for (const auto& s : systems_) n += !s->dead;
+  return n;
+}
 
 }  // namespace zv

@@ -188,6 +188,7 @@ class World {
   void change_room(int room);
 
   struct OwnedSystem;
+  OwnedSystem* find_system(int handle) const;
 
   std::vector<std::unique_ptr<Instance>> all_;  // creation order = id order
   std::vector<std::vector<Instance*>> by_type_;
@@ -196,6 +197,7 @@ class World {
   InstanceId next_id_ = 1;
   int type_generation_ = 0;
   bool any_dead_ = false;
+  bool any_dead_system_ = false;
 
   Random rng_;
   SpriteBank sprites_;
