@@ -13,6 +13,7 @@
 #include "engine/recording_draw.h"
 #include "engine/world.h"
 #include "player/bullets.h"
+#include "player/plane.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ const SpriteBank& bench_sprites() {
   return bank;
 }
 
-void BM_BulletsAgainstMonsters(benchmark::State& state) {
+void BM_PlaneBulletsAgainstMonsters(benchmark::State& state) {
   install_object_types();
   TypeRegistry::get().install_entries({type_entry<bench_target>(), type_entry<bench_gun>()});
   World world(5);
@@ -84,9 +85,34 @@ void BM_BulletsAgainstMonsters(benchmark::State& state) {
   state.counters["live_bullets"] = world.count<blt_mother>();
   state.counters["instances"] = world.live_count();
 }
-BENCHMARK(BM_BulletsAgainstMonsters)
+BENCHMARK(BM_PlaneBulletsAgainstMonsters)
     ->ArgsProduct({{100, 300, 1000}, {0, 300}})
     ->ArgNames({"bullets", "monsters"})
     ->Unit(benchmark::kMillisecond);
+
+// Nine planes side by side, one in each weapon mode, firing at a crowd of monsters.
+void BM_EveryWeaponModeAtOnce(benchmark::State& state) {
+  install_object_types();
+  TypeRegistry::get().install_entries({type_entry<bench_target>()});
+  World world(9);
+  Game game;
+  game.world = &world;
+  world.set_context(&game);
+  world.set_sprites(bench_sprites());
+  Random& r = world.rng();
+  for (long i = 0; i < state.range(0); ++i) world.create<bench_target>(106 + r.random(640), 50 + r.random(600));
+  for (int m = 10; m <= 18; ++m) {
+    auto* p = world.create<cha_pl>(146 + 70 * (m - 10), 950);
+    p->mode = m;
+    p->mode_t = 1e9;
+    p->hp = 1e9;
+  }
+  NullDraw draw;
+  for (int i = 0; i < 90; ++i) world.run_frame({}, draw);
+  for (auto _ : state) world.run_frame({}, draw);
+  state.counters["live_bullets"] = world.count<blt_mother>();
+  state.counters["instances"] = world.live_count();
+}
+BENCHMARK(BM_EveryWeaponModeAtOnce)->Arg(300)->ArgName("monsters")->Unit(benchmark::kMillisecond);
 
 }  // namespace
