@@ -201,8 +201,12 @@ int run_app(const Options& o, const std::string& exe_dir) {
 
     auto t0 = Clock::now();
     draw.begin_frame(world.visible_view(), kBlack);
+    double clear_ms = ms_since(t0);
     world.run_frame(input.next_frame(), draw);
-    double logic_ms = ms_since(t0);
+    // The run controllers do game work in their draw event, so "drawing" is the draw
+    // phase as a whole; "logic" is everything else the world does.
+    double logic_ms = world.last_logic_ms();
+    double draw_ms = clear_ms + world.last_draw_ms();
     auto t1 = Clock::now();
     draw.end_frame();
     for (const ScreenshotRequest& s : o.screenshots)
@@ -212,7 +216,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
       if (!video.save_png(path)) std::fprintf(stderr, "zorvane: cannot write the screenshot %s\n", path.c_str());
     screenshot_requests.clear();
     video.present();
-    drawing.add(ms_since(t1));
+    drawing.add(draw_ms + ms_since(t1));
     logic.add(logic_ms);
 
     const double frame_seconds = 1.0 / (world.room_speed > 0 ? world.room_speed : 30);

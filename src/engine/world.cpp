@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <cassert>
+#include <chrono>
 
 #include "engine/particles.h"
 #include "engine/recording_draw.h"
@@ -161,7 +162,15 @@ bool World::place_free(const Instance& self, double x, double y) {
 
 // ---- the frame ----
 
+namespace {
+using FrameClock = std::chrono::steady_clock;
+double ms_between(FrameClock::time_point a, FrameClock::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+}  // namespace
+
 void World::run_frame(const InputFrame& input, Draw& draw) {
+  const auto t0 = FrameClock::now();
   draw_ = &draw;
   input_ = input;
   invalidate_contacts();
@@ -187,11 +196,15 @@ void World::run_frame(const InputFrame& input, Draw& draw) {
     if (!s->dead) s->system->update(rng_);
 
   // 4. drawing
+  const auto t1 = FrameClock::now();
   draw_phase();
+  const auto t2 = FrameClock::now();
 
   // 5. free the dead, then change screen if asked
   end_of_frame();
   ++frame_;
+  draw_ms_ = ms_between(t1, t2);
+  logic_ms_ = ms_between(t0, t1) + ms_between(t2, FrameClock::now());
 }
 
 void World::touch_events() {

@@ -124,6 +124,9 @@ class World {
 
   // ---- the frame ----
   void run_frame(const InputFrame& input, Draw& draw);
+  // What the last frame cost: steps, motion and freeing (logic), and drawing.
+  double last_logic_ms() const { return logic_ms_; }
+  double last_draw_ms() const { return draw_ms_; }
   long frame() const { return frame_; }
   const InputFrame& input() const { return input_; }
   const TouchPoint& touch(int i) const { return input_.touch(i); }
@@ -210,6 +213,7 @@ class World {
   long frame_ = 0;
   int event_touch_ = -1;
   int next_system_ = 1;
+  double logic_ms_ = 0, draw_ms_ = 0;
 };
 
 }  // namespace zv
