@@ -33,12 +33,13 @@ TEST(FloatingWords, ZeroLifeIsNeverSeenAndLitMessagesUseTheirColours) {
   auto* m = f.world->create<trg_words_lit>(426, 500);
   m->word = "gone";
   m->ttt = 0;
+  InstanceId gone = m->id();
   auto* lit = f.world->create<trg_words_lit>(426, 300);
   lit->word = "lit";
   lit->ccc1 = Color{255, 0, 0};
   lit->ccc2 = Color{111, 4, 2};
   f.frames(1);
-  EXPECT_FALSE(m->alive());
+  EXPECT_EQ(f.world->find<trg_words_lit>(gone), nullptr);
   int seen = 0;
   for (const auto& c : f.draw.calls) {
     EXPECT_NE(c.name, "gone");
