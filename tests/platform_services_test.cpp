@@ -69,18 +69,24 @@ class TempDir : public ::testing::Test {
 
 using SettingsTest = TempDir;
 
-TEST_F(SettingsTest, ShippedFileHoldsTheBuiltInValues) {
-  Settings shipped = load_settings(std::string(ZV_SOURCE_DIR) + "/assets", "");
-  Settings d = Settings::defaults();
-  EXPECT_TRUE(shipped == d);
+TEST_F(SettingsTest, TheShippedFileHoldsEveryIdentifier) {
+  Settings d = load_settings(std::string(ZV_SOURCE_DIR) + "/assets", "");
   EXPECT_EQ(d.boss_achievements[0], "zorvane.boss1");
   EXPECT_EQ(d.store_url, "https://example.invalid/zorvane");
+  EXPECT_FALSE(d.advert_publisher_id.empty());
+  for (const auto& id : d.boss_achievements) EXPECT_FALSE(id.empty());
   for (const auto& id : d.boss_time_boards) EXPECT_FALSE(id.empty());
+  for (const auto& id : d.upgrade_achievements) EXPECT_FALSE(id.empty());
   for (const auto& id : d.plane_achievements) EXPECT_FALSE(id.empty());
+  EXPECT_FALSE(d.score_board.empty());
+  EXPECT_FALSE(d.boss_rush_board.empty());
 }
 
-TEST_F(SettingsTest, MissingFilesGiveTheBuiltInValues) {
-  EXPECT_TRUE(load_settings(path("no_assets"), path("no_data")) == Settings::defaults());
+TEST_F(SettingsTest, WithoutAConfigurationThereAreNoIdentifiers) {
+  Settings none = load_settings(path("no_assets"), path("no_data"));
+  EXPECT_TRUE(none == Settings::defaults());
+  EXPECT_TRUE(none.store_url.empty());
+  EXPECT_TRUE(none.boss_achievements[0].empty());
 }
 
 TEST_F(SettingsTest, TheDataFolderOverridesKeyByKey) {
@@ -91,7 +97,7 @@ TEST_F(SettingsTest, TheDataFolderOverridesKeyByKey) {
         "[leaderboards]\nscore = board-local\nboss3_time = t3\n[achievements]\nboss2 =\n"
         "[store]\naddress = https://example.invalid/local\n");
   Settings s = load_settings(path("assets"), dir_);
-  Settings d = Settings::defaults();
+  Settings d = Settings::defaults();  // what this test's shipped file leaves unset
   EXPECT_EQ(s.advert_publisher_id, "pub-shipped");
   EXPECT_EQ(s.score_board, "board-local");
   EXPECT_EQ(s.boss_time_boards[2], "t3");

@@ -24,21 +24,9 @@ void read_into(const IniFile& ini, const char* section, const std::string& key, 
 
 }  // namespace
 
-// The same values as assets/config/zorvane.ini, for when that file is missing.
-Settings Settings::defaults() {
-  Settings s;
-  s.advert_publisher_id = "zorvane-publisher-unset";
-  for (int i = 0; i < kBosses; ++i) {
-    s.boss_achievements[i] = numbered("zorvane.boss", i + 1);
-    s.boss_time_boards[i] = numbered("zorvane.board.boss", i + 1, "_time");
-  }
-  for (int i = 0; i < kUpgradeTracks; ++i) s.upgrade_achievements[i] = numbered("zorvane.upgrade", i);
-  for (int i = 0; i < kMergedPlanes; ++i) s.plane_achievements[i] = numbered("zorvane.plane", i + 1);
-  s.score_board = "zorvane.board.score";
-  s.boss_rush_board = "zorvane.board.boss_rush";
-  s.store_url = "https://example.invalid/zorvane";
-  return s;
-}
+// Every identifier comes from the configuration file; without it there are none,
+// and the services that need them stay unused.
+Settings Settings::defaults() { return Settings{}; }
 
 bool Settings::operator==(const Settings& o) const {
   return advert_publisher_id == o.advert_publisher_id && boss_achievements == o.boss_achievements &&
