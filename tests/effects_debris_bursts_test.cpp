@@ -31,6 +31,7 @@ std::pair<int, int> lifetime(GameFixture& f, T* e) {
 TEST(DebrisBursts, EachEmitterEmitsOnItsFirstFrameAndGoesOnTime) {
   GameFixture f;
   auto* anchor = f.world->create<trg_words>(426, 500);  // any caller gives the position
+  anchor->ttt = 1e9;                                     // and lives through the whole test
   struct Row {
     const char* what;
     std::pair<int, int> got;
