@@ -24,6 +24,9 @@ using namespace zv;
 // A still monster with a square picture of three damage looks, 40 x 40 units.
 struct pl_probe : enemy_cha_mother {
   ZV_OBJECT(pl_probe, enemy_cha_mother)
+  // Inert: the plane's tests see only what bullets and the plane do to it.
+  void step() override {}
+  void destroyed() override {}
   void create() override {
     sprite = world().sprites().id_of("s_probe_monster");
     image_xscale = image_yscale = 5;
@@ -35,6 +38,9 @@ struct pl_probe : enemy_cha_mother {
 // A monster 20 units wide and 500 tall, for bullets that pass through.
 struct pl_probe_tall : enemy_cha_mother {
   ZV_OBJECT(pl_probe_tall, enemy_cha_mother)
+  // Inert: the plane's tests see only what bullets and the plane do to it.
+  void step() override {}
+  void destroyed() override {}
   void create() override {
     sprite = world().sprites().id_of("s_probe_tall");
     image_xscale = image_yscale = 5;
@@ -47,6 +53,9 @@ struct pl_probe_tall : enemy_cha_mother {
 // opaque lies within 15 units of its centre.
 struct pl_probe_ring : enemy_cha_mother {
   ZV_OBJECT(pl_probe_ring, enemy_cha_mother)
+  // Inert: the plane's tests see only what bullets and the plane do to it.
+  void step() override {}
+  void destroyed() override {}
   void create() override {
     sprite = world().sprites().id_of("s_probe_ring");
     image_xscale = image_yscale = 5;

@@ -12,8 +12,10 @@
 #include "effects/plane_effects.h"
 #include "effects/shine.h"
 #include "effects/space_background.h"
+#include "enemies/rocks.h"
 #include "menus/tip_banner.h"
 #include "player/bullets.h"
+#include "player/coins.h"
 #include "player/laser_beam.h"
 #include "player/plane.h"
 #include "player/spinning_blade.h"
@@ -49,6 +51,9 @@ void install_object_types() {
       type_entry<ptc_planet_far>(),
       type_entry<ui_coin>(),
       type_entry<cha_pl>(),
+      type_entry<coin>(),
+      type_entry<coin1>(),
+      type_entry<coin2>(),
       type_entry<blt1>(),
       type_entry<blt1w>(),
       type_entry<blt2>(),
@@ -67,6 +72,8 @@ void install_object_types() {
       type_entry<ptc_saw>(),
       type_entry<trg_game>(),
       type_entry<ui_tip_game>(),
+      type_entry<enemy_rock>(),
+      type_entry<trg_rock>(),
   });
 }
 

@@ -36,5 +36,13 @@ constexpr const char* laser_loop = "sd_blt_loop_laser";
 constexpr const char* shell_explosion = "sd_blt_shell_boom";
 constexpr const char* blade_hit = "sd_blt_blade_hit";
 constexpr const char* blade_launch = "sd_blt_blade_launch";
+// Monsters and rocks.
+constexpr const char* enemy_explosion = "sd_enemy_explosion";
+constexpr const char* rock_break = "sd_rock_break";
+
+// Coin pickups.
+constexpr const char* coin_small = "sd_coin_small";
+constexpr const char* coin_middle = "sd_coin_middle";
+constexpr const char* coin_big = "sd_coin_big";
 
 }  // namespace zv::snd
