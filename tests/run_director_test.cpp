@@ -84,14 +84,15 @@ TEST_F(DirectorTest, PeriodsAtLevel30) {
   run(501);
   EXPECT_EQ(frames_of("pl_baby", from).size(), 24u);
   EXPECT_EQ(frames_of("trg_bat", from).size(), 2u);  // clock 397 and 156
-  // With no monster types in the game, a keep-alive fly is asked for every frame; the
-  // fly period (91 at level 30: clocks 424, 333, 242, 151, 60) adds a second one.
+  // The fly period (91 at level 30) asks for a fly at clocks 424, 333, 242, 151 and 60,
+  // besides the keep-alive fly whenever no small monster is on its way.
   std::map<long, int> flies;
   for (const auto& sp : spawns)
     if (sp.second == "pl_fly" && sp.first >= from) ++flies[sp.first];
-  int doubled = 0;
-  for (const auto& kv : flies) doubled += kv.second >= 2;
-  EXPECT_EQ(doubled, 5);
+  for (long clock : {424L, 333L, 242L, 151L, 60L}) {
+    long at = from + (500 - clock);
+    EXPECT_GE(flies[at], 1) << "clock " << clock;
+  }
   EXPECT_EQ(f.game.gs.level, 30);
 }
 

@@ -12,6 +12,8 @@
 #include "effects/plane_effects.h"
 #include "effects/shine.h"
 #include "effects/space_background.h"
+#include "enemies/enemy_bullets.h"
+#include "enemies/monster_roster.h"
 #include "enemies/rocks.h"
 #include "menus/tip_banner.h"
 #include "player/bullets.h"
@@ -73,7 +75,18 @@ void install_object_types() {
       type_entry<trg_game>(),
       type_entry<ui_tip_game>(),
       type_entry<enemy_rock>(),
+      type_entry<enemy_blt1>(),
+      type_entry<enemy_blt2>(),
+      type_entry<enemy_blt3>(),
+      type_entry<enemy_blt4>(),
       type_entry<trg_rock>(),
+      type_entry<pl_baby>(),
+      type_entry<pl_fly>(),
+      type_entry<trg_baby>(),
+      type_entry<pl_devil>(),
+      type_entry<pl_crossbow>(),
+      type_entry<pl_demon>(),
+      type_entry<pl_dragon>(),
   });
 }
 

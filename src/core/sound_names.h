@@ -45,4 +45,16 @@ constexpr const char* coin_small = "sd_coin_small";
 constexpr const char* coin_middle = "sd_coin_middle";
 constexpr const char* coin_big = "sd_coin_big";
 
+// Enemy bullets.
+constexpr const char* devil_bolt = "sd_enemy_devil_bolt";
+constexpr const char* orb_launch = "sd_enemy_orb_launch";
+constexpr const char* orb_hum = "sd_enemy_orb_hum";
+constexpr const char* orb_burst = "sd_enemy_orb_burst";
+constexpr const char* crossbow_bolt = "sd_enemy_crossbow_bolt";
+
+// Monster shots of the roster.
+constexpr const char* fly_shot = "sd_enemy_fly_shot";
+constexpr const char* crossbow_draw = "sd_enemy_crossbow_draw";
+constexpr const char* dragon_shot = "sd_enemy_dragon_shot";
+
 }  // namespace zv::snd

@@ -45,6 +45,11 @@ struct enemy_cha_mother : enemy_mother {
 // The shared enemy-bullet behaviour.
 struct enemy_blt_mother : enemy_mother {
   ZV_OBJECT(enemy_blt_mother, enemy_mother)
+  // Leaving the playfield and the shock waves (enemies/enemy_bullets.cpp). A kind with a
+  // step of its own runs this first and stops if the bullet is no longer alive.
+  void step() override;
+  // Debris where it goes, unless it left the screen.
+  void destroyed() override;
 };
 
 // A destroyed monster counts as killed here: within 360 units of the room's centre,
