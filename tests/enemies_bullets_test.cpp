@@ -12,7 +12,7 @@
 #include "engine/numbers.h"
 #include "player/plane.h"
 #include "player_fixture.h"
-#include "run/spawn.h"
+#include "core/spawn.h"
 
 using namespace zv;
 using namespace probe;

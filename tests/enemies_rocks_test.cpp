@@ -13,7 +13,7 @@
 #include "player/bullets.h"
 #include "player/plane.h"
 #include "player_fixture.h"
-#include "run/spawn.h"
+#include "core/spawn.h"
 
 using namespace zv;
 

@@ -10,10 +10,10 @@
 #include "effects/debris_bursts.h"
 #include "engine/numbers.h"
 #include "player/coins.h"
-#include "player/named_objects.h"
+#include "engine/named_type.h"
 #include "player/plane.h"
 #include "player_fixture.h"
-#include "run/spawn.h"
+#include "core/spawn.h"
 
 using namespace zv;
 using namespace probe;
@@ -45,7 +45,7 @@ struct CoinsTest : ::testing::Test {
   }
   // A coin made by name, as its creators make it, at rest unless told otherwise.
   CoinBase* drop(const char* type, double x, double y, double spd = 0, double dir = 0) {
-    Instance* c = create_named(*f.world, type, x, y, {{"speed", spd}, {"direction", dir}});
+    Instance* c = spawn(f.game, type, x, y, {{"speed", spd}, {"direction", dir}});
     EXPECT_NE(c, nullptr) << type;
     return static_cast<CoinBase*>(c);
   }

@@ -16,7 +16,7 @@
 #include "player/bullets.h"
 #include "player/plane.h"
 #include "run/score_hud.h"
-#include "run/spawn.h"
+#include "core/spawn.h"
 
 namespace zv {
 

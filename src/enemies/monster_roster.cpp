@@ -9,7 +9,7 @@
 #include "engine/numbers.h"
 #include "engine/world.h"
 #include "player/plane.h"
-#include "run/spawn.h"
+#include "core/spawn.h"
 
 namespace zv {
 

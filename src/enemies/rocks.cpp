@@ -12,7 +12,7 @@
 #include "engine/world.h"
 #include "player/bullet_hits.h"
 #include "player/bullets.h"
-#include "run/spawn.h"
+#include "core/spawn.h"
 
 namespace zv {
 

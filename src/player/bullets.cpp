@@ -10,7 +10,7 @@
 #include "engine/numbers.h"
 #include "engine/world.h"
 #include "player/bullet_hits.h"
-#include "player/named_objects.h"
+#include "engine/named_type.h"
 
 namespace zv {
 

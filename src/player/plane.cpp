@@ -15,7 +15,8 @@
 #include "player/bullet_hits.h"
 #include "player/bullets.h"
 #include "player/laser_beam.h"
-#include "player/named_objects.h"
+#include "core/spawn.h"
+#include "engine/named_type.h"
 #include "player/spinning_blade.h"
 
 namespace zv {
@@ -210,7 +211,7 @@ bool cha_pl::contact() {
     if (hp > 1) {
       hp -= 1;
       shield = 30 + g.skill[1];
-      Instance* bubble = create_named(w, "buff_shield", x, y - 2, {{"ttt", shield}});
+      Instance* bubble = spawn(game(), "buff_shield", x, y - 2, {{"ttt", shield}});
       ins_s = bubble ? bubble->id() : kNoInstance;
     } else {
       destroy();

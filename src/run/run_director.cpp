@@ -9,12 +9,13 @@
 #include "core/sound_gate.h"
 #include "effects/shine.h"
 #include "effects/space_background.h"
+#include "engine/named_type.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
 #include "platform/data_dir.h"
 #include "platform/services.h"
 #include "run/score_hud.h"
-#include "run/spawn.h"
+#include "core/spawn.h"
 
 namespace zv {
 
@@ -33,10 +34,9 @@ long mod(long v, long m) {
   return r < 0 ? r + m : r;
 }
 
-bool any_of_type(World& w, const char* name) {
-  const TypeDesc* t = TypeRegistry::get().find(name);
-  return t && w.count_of(*t) > 0;
-}
+// Types of other subjects, looked up once per install of the type table.
+const NamedType kBossEncounter("trg_boss"), kWorm("pl_worm"), kLaser("pl_laser"), kFly("pl_fly"),
+    kBaby("pl_baby");
 
 // One of the full set, without the type named `without` (may be null).
 const char* pick_from_full_set(Random& r, const char* without) {
@@ -97,7 +97,7 @@ void trg_game::create() {
 
 void trg_game::draw() {
   GameState& s = gs();
-  const bool boss = any_of_type(world(), "trg_boss");
+  const bool boss = any_exists(world(), kBossEncounter);
   resume_lead_in();
   run_down_double(s);
   draw_score_display(game(), boss, txt0, txt1);
@@ -218,11 +218,11 @@ void trg_game::wave() {
     case 6: top_band(w, x, y); spawn(g, "pl_bee", x, 0); break;
     case 7:
       top_band(w, x, y);
-      if (!any_of_type(w, "pl_worm")) spawn(g, "pl_worm", x, -200);
+      if (!any_exists(w, kWorm)) spawn(g, "pl_worm", x, -200);
       else spawn(g, pick_from_full_set(r, nullptr), x, y);
       break;
     case 8:
-      if (!any_of_type(w, "pl_laser")) {
+      if (!any_exists(w, kLaser)) {
         Instance* left = spawn(g, "pl_laser", kRoomCentre - 320, -30, {{"image_xscale", -5}, {"image_yscale", 5}});
         spawn(g, "enemy_blt7", kRoomCentre - 265, -30,
               {{"ins_l", left ? static_cast<double>(left->id()) : 0}});
@@ -250,9 +250,9 @@ void trg_game::stage_clock() {
     if (s.level < 30) s.level = level_for_stage(s.up);
     return;
   }
-  if (any_of_type(world(), "trg_boss")) return;
+  if (any_exists(world(), kBossEncounter)) return;
   ttt -= 1;
-  if (!any_of_type(world(), "pl_fly") && !any_of_type(world(), "pl_baby")) {
+  if (!any_exists(world(), kFly) && !any_exists(world(), kBaby)) {
     double x, y;
     top_band(world(), x, y);
     spawn(game(), "pl_fly", x, y);

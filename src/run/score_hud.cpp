@@ -7,7 +7,7 @@
 #include "core/screen_layout.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
-#include "run/spawn.h"
+#include "core/spawn.h"
 
 namespace zv {
 

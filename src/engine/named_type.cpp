@@ -1,8 +1,7 @@
-#include "player/named_objects.h"
+#include "engine/named_type.h"
 
 #include <vector>
 
-#include "core/game.h"
 #include "engine/world.h"
 
 namespace zv {
@@ -29,18 +28,6 @@ void destroy_all(World& w, const NamedType& t) {
     if (i.active() && i.is_kind_of(*d)) doomed.push_back(const_cast<Instance*>(&i));
   });
   for (Instance* i : doomed) w.destroy(i);
-}
-
-void set_fields(Instance& inst, std::initializer_list<NamedField> fields) {
-  if (!inst.is_kind_of(GameObject::desc)) return;
-  auto& g = static_cast<GameObject&>(inst);
-  for (const NamedField& f : fields) g.set_field(f.first, f.second);
-}
-
-Instance* create_named(World& w, const char* type, double x, double y, std::initializer_list<NamedField> fields) {
-  Instance* inst = w.create_by_name(type, x, y);
-  if (inst) set_fields(*inst, fields);
-  return inst;
 }
 
 }  // namespace zv
