@@ -73,7 +73,7 @@ struct GameObject : Instance {
   std::string text(const std::string& key) const { return game_of(*this).text(type().name, key); }
   // Widgets that survive a screen restart read their texts again here.
   virtual void reload_texts() {}
-  // A field set by name when the object is released by name (run/spawn.h).
+  // A field set by name when the object is released by name (core/spawn.h).
   virtual void set_field(const std::string& name, double value) {}
   // Writes saved fields of the game state at once.
   void save_fields(std::initializer_list<const double*> fields) const { save().write(gs(), fields); }
