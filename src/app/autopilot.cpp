@@ -3,14 +3,20 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "engine/named_type.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
 
 namespace zv {
 
+namespace {
+const NamedType kPlane("cha_pl"), kMonsters("enemy_cha_mother"), kHostile("enemy_mother"), kBuff("buff_pl"),
+    kCoin("coin"), kCoin1("coin1"), kCoin2("coin2");
+}  // namespace
+
 void Autopilot::steer(Game& g, InputTracker& input) {
   World& w = *g.world;
-  const TypeDesc* plane_type = TypeRegistry::get().find("cha_pl");
+  const TypeDesc* plane_type = kPlane.get();
   Instance* plane = nullptr;
   if (plane_type)
     w.each_instance([&](const Instance& i) {
@@ -34,10 +40,9 @@ void Autopilot::steer(Game& g, InputTracker& input) {
   // Dodge the shots about to arrive; else fetch a pickup falling near; else line up
   // under the lowest monster.
   const GameState& s = g.gs;
-  const TypeRegistry& reg = TypeRegistry::get();
-  const TypeDesc* monsters = reg.find("enemy_cha_mother");
-  const TypeDesc* hostile = reg.find("enemy_mother");
-  const TypeDesc* pickups[] = {reg.find("buff_pl"), reg.find("coin"), reg.find("coin1"), reg.find("coin2")};
+  const TypeDesc* monsters = kMonsters.get();
+  const TypeDesc* hostile = kHostile.get();
+  const TypeDesc* pickups[] = {kBuff.get(), kCoin.get(), kCoin1.get(), kCoin2.get()};
   double best_y = -1e9, pickup_dist = 1e9, pickup_x = 0;
   double dodge = 0;
   w.each_instance([&](const Instance& i) {

@@ -11,6 +11,7 @@
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "engine/sprite.h"
+#include "engine/named_type.h"
 #include "engine/world.h"
 #include "player/bullet_hits.h"
 #include "player/bullets.h"
@@ -31,8 +32,9 @@ double half_width(const Instance& m) { return std::abs(m.sprite_width()) / 2; }
 double half_height(const Instance& m) { return std::abs(m.sprite_height()) / 2; }
 
 // The laser emitter stays on its rail when sawn.
+const NamedType kLaserEmitter("pl_laser");
 bool pushed_by_saw(const Instance& m) {
-  const TypeDesc* laser = TypeRegistry::get().find("pl_laser");
+  const TypeDesc* laser = kLaserEmitter.get();
   return !(laser && m.is_kind_of(*laser));
 }
 
