@@ -1,0 +1,49 @@
+#pragma once
+// A whole game drawn by the real renderer into a 360 x 640 headless window, with the
+// shipped pictures. `keep(name)` saves the last frame to $ZV_SCENE_DIR when it is set
+// (for looking at) and returns how many pixels are lit.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "assets/sprite_loader.h"
+#include "core/language.h"
+#include "game_fixture.h"
+#include "platform/png_file.h"
+#include "platform/sdl_video.h"
+
+struct SceneFixture : ::testing::Test {
+  GameFixture f;
+  zv::SdlVideo video;
+
+  void SetUp() override {
+    zv::VideoOptions o;
+    o.headless = true;
+    o.display_w = 360;
+    o.display_h = 640;
+    ASSERT_TRUE(video.open(o, nullptr));
+    for (int i = 0; i < zv::font_count; ++i)
+      video.fonts().add(i, zv::FontSpec{zv::font_name(static_cast<zv::FontId>(i)), zv::kFontPixelSize});
+    zv::SpriteBank bank;
+    zv::load_sprites(f.game.assets_dir, bank);
+    f.world->set_sprites(bank);
+    f.device.display_width = 360;
+    f.device.display_height = 640;
+    zv::choose_game_language(f.game);
+  }
+  void run(int n) {
+    for (int i = 0; i < n; ++i) {
+      video.draw().begin_frame(f.world->visible_view(), zv::kBlack);
+      f.world->run_frame({}, video.draw());
+      video.draw().end_frame();
+    }
+  }
+  long keep(const std::string& name) {
+    zv::Image img = video.read_pixels();
+    if (const char* dir = std::getenv("ZV_SCENE_DIR")) zv::save_png(std::string(dir) + "/" + name + ".png", img);
+    long lit = 0;
+    for (const zv::Rgba& p : img.pixels) lit += (p.r | p.g | p.b) > 40;
+    return lit;
+  }
+};
