@@ -77,3 +77,29 @@ TEST(DebrisBursts, DebrisSpeedsAndFlashSizesFollowTheirParameters) {
   EXPECT_NEAR(shrink->xxx, 15, 1e-12);
   EXPECT_NEAR(shrink->part.type(*f.world)->size_change, -0.3, 1e-12);
 }
+
+TEST(DebrisBursts, AllParticlesComeOutOnTheFirstFrameAndNoneFromAnEmptyBurst) {
+  GameFixture f;
+  auto* anchor = f.world->create<trg_words>(426, 500);
+  anchor->ttt = 1e9;
+  for (int n : {0, 1, 40}) {
+    struct Row {
+      const char* what;
+      OwnedParticles* part;
+    } rows[] = {
+        {"debris", &sp_ptc_debris(*anchor, n, kY, kO, kR, 12)->part},
+        {"lt", &sp_ptc_debris_lt(*anchor, n, kY, kO, kR, 10, 170)->part},
+        {"laser", &sp_ptc_debris_laser(*f.world, n, kY, kO, kR, 260, 280, 200, 200)->part},
+        {"exp", &sp_ptc_debris_exp(*anchor, n, s_flash_kill, 0.2)->part},
+        {"shrink", &sp_ptc_debris_shrink(*anchor, n, s_flash_coin, 0.3)->part},
+        {"exp laser", &sp_ptc_debris_exp_laser(*f.world, n, s_flash_shard, 0.2, 200, 200)->part},
+    };
+    for (const Row& r : rows) EXPECT_EQ(r.part->system(*f.world)->count(), 0) << r.what << " before its first frame";
+    f.frames(1);
+    for (const Row& r : rows) EXPECT_EQ(r.part->system(*f.world)->count(), n) << r.what << " with n = " << n;
+    f.frames(1);
+    for (const Row& r : rows) EXPECT_EQ(r.part->system(*f.world)->count(), n) << r.what << ": emits only once";
+    f.frames(30);
+  }
+  EXPECT_EQ(f.world->particle_system_count(), 0);
+}

@@ -13,6 +13,7 @@
 #include "enemies/enemy_base.h"
 #include "engine/numbers.h"
 #include "player/bullets.h"
+#include "engine/named_type.h"
 #include "player/plane.h"
 #include "player_fixture.h"
 
@@ -320,7 +321,9 @@ TEST_F(EnemyBase, TheHealthBarShowsOnlyAboveSizeFiveAndNotOnArmour) {
       }
     EXPECT_EQ(bars, c.bar ? 1 : 0);
     m->destroy();
-    f.step();
+    // What the kill leaves (smoking chunks, a power-up) draws in red too.
+    for (int i = 0; i < 40; ++i) f.step();
+    destroy_all(*f.world, NamedType("buff_pl"));
   }
 }
 

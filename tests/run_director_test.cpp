@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/rooms.h"
+#include "engine/named_type.h"
 #include "game_fixture.h"
 #include "platform/ini_file.h"
 #include "run/run_director.h"
@@ -110,7 +111,12 @@ TEST_F(DirectorTest, AStageEndOnAMultipleOfFiveStartsTheEncounterAndRecomputesTh
 
 TEST_F(DirectorTest, PowerUpsComeAfter150FramesThenEvery601) {
   start();
-  run(1600);  // the stage end at frame 1302 makes up 5: a boss encounter resets the timer to 400
+  // The stage end at frame 1302 makes up 5: a boss encounter resets the timer to 400.
+  // The encounter is taken away at once, so only the director's own power-ups come.
+  for (int i = 0; i < 1600; ++i) {
+    run(1);
+    destroy_all(*f.world, NamedType("trg_boss"));
+  }
   EXPECT_EQ(frames_of("buff_pl"), (std::vector<long>{151, 752, 1503}));
 }
 

@@ -9,6 +9,7 @@
 
 #include "assets/sprite_loader.h"
 #include "core/language.h"
+#include "core/lasting_objects.h"
 #include "game_fixture.h"
 #include "platform/png_file.h"
 #include "platform/sdl_video.h"
@@ -31,6 +32,11 @@ struct SceneFixture : ::testing::Test {
     f.device.display_width = 360;
     f.device.display_height = 640;
     zv::choose_game_language(f.game);
+  }
+  // The space background and the coin counter, as the boot screen leaves them.
+  void add_background() {
+    zv::create_lasting_objects(f.game);
+    zv::create_first_planets(f.game);
   }
   void run(int n) {
     for (int i = 0; i < n; ++i) {

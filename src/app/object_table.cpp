@@ -1,6 +1,10 @@
 #include "app/object_table.h"
 
 #include "bosses/boss_base.h"
+#include "bosses/boss_clear_panel.h"
+#include "bosses/boss_encounter.h"
+#include "bosses/gun_boss.h"
+#include "bosses/queen_boss.h"
 #include "core/boot.h"
 #include "core/button.h"
 #include "core/floating_words.h"
@@ -9,17 +13,36 @@
 #include "core/sound_button.h"
 #include "effects/debris_bursts.h"
 #include "effects/explosions.h"
+#include "effects/fireworks.h"
+#include "effects/pickup_effects.h"
 #include "effects/plane_effects.h"
+#include "effects/rocket_flame.h"
 #include "effects/shine.h"
+#include "effects/smoke.h"
 #include "effects/space_background.h"
+#include "effects/star_burst.h"
+#include "effects/warning_signs.h"
 #include "enemies/enemy_bullets.h"
+#include "enemies/laser_pair.h"
 #include "enemies/monster_roster.h"
+#include "enemies/rocket_rain.h"
 #include "enemies/rocks.h"
+#include "enemies/worm.h"
+#include "enemies/skulls.h"
+#include "enemies/bee.h"
+#include "enemies/bats.h"
+#include "enemies/bat_swarm.h"
+#include "enemies/wave_pattern.h"
+#include "enemies/thief.h"
 #include "menus/tip_banner.h"
+#include "player/bomb_button.h"
+#include "player/bomb_cooldown.h"
 #include "player/bullets.h"
 #include "player/coins.h"
 #include "player/laser_beam.h"
 #include "player/plane.h"
+#include "player/power_ups.h"
+#include "player/shield_bubble.h"
 #include "player/spinning_blade.h"
 #include "run/coin_counter.h"
 #include "run/run_director.h"
@@ -87,6 +110,42 @@ void install_object_types() {
       type_entry<pl_crossbow>(),
       type_entry<pl_demon>(),
       type_entry<pl_dragon>(),
+      type_entry<pl_laser>(),
+      type_entry<enemy_blt7>(),
+      type_entry<ptc_smoke>(),
+      type_entry<ptc_firework>(),
+      type_entry<ptc_star>(),
+      type_entry<pl_skull_head>(),
+      type_entry<pl_skull>(),
+      type_entry<pl_skull2>(),
+      type_entry<pl_skull3>(),
+      type_entry<pl_bee>(),
+      type_entry<pl_bat>(),
+      type_entry<pl_bat_2>(),
+      type_entry<trg_bat>(),
+      type_entry<trg_mode>(),
+      type_entry<buff_pl>(),
+      type_entry<buff_shield>(),
+      type_entry<ptc_buff_get>(),
+      type_entry<ptc_coin_blink>(),
+      type_entry<bt_bomb>(),
+      type_entry<bt_bomb_alpha>(),
+      type_entry<pl_thief>(),
+      type_entry<trg_rocket>(),
+      type_entry<pl_roket>(),
+      type_entry<ptc_fire>(),
+      type_entry<ptc_warn>(),
+      type_entry<ptc_warn_point>(),
+      type_entry<pl_worm>(),
+      type_entry<trg_boss>(),
+      type_entry<ui_rating>(),
+      type_entry<boss_1>(),
+      type_entry<boss_1_blt>(),
+      type_entry<boss_1_bomb>(),
+      type_entry<boss_2>(),
+      type_entry<boss_2_ball>(),
+      type_entry<boss_2_saw>(),
+      type_entry<boss_2_saw_shadow>(),
   });
 }
 

@@ -1,6 +1,7 @@
 #include "assets/sprite_generators.h"
 
 #include "assets/boot_scene.h"
+#include "assets/boss_pictures.h"
 #include "assets/flash_pictures.h"
 #include "assets/space_pictures.h"
 
@@ -38,6 +39,22 @@ const std::vector<SpriteGenerator>& sprite_generators() {
       {"s_planet_far1", make_planet_far1},
       {"s_planet_far2", make_planet_far2},
       {"s_planet_far3", make_planet_far3},
+      {"s_ui_logo_boss_gun", make_logo_boss_gun},
+      {"s_ui_logo_boss_queen", make_logo_boss_queen},
+      {"s_ui_logo_boss_saw", make_logo_boss_saw},
+      {"s_ui_logo_boss_laser", make_logo_boss_laser},
+      {"s_ui_logo_boss_mothership", make_logo_boss_mothership},
+      {"s_ui_logo_boss_tetris", make_logo_boss_tetris},
+      {"s_ui_logo_boss_fighter", make_logo_boss_fighter},
+      {"s_ui_logo_boss_music", make_logo_boss_music},
+      {"s_ui_logo_boss_stage", make_logo_boss_stage},
+      {"s_ui_rating", make_rating0},
+      {"s_ui_rating1", make_rating1},
+      {"s_ui_rating2", make_rating2},
+      {"s_ui_rating3", make_rating3},
+      {"s_ui_mini_star0", make_mini_star0},
+      {"s_ui_mini_star1", make_mini_star1},
+      {"s_ui_mini_star2", make_mini_star2},
   };
   return kTable;
 }

@@ -57,4 +57,50 @@ constexpr const char* fly_shot = "sd_enemy_fly_shot";
 constexpr const char* crossbow_draw = "sd_enemy_crossbow_draw";
 constexpr const char* dragon_shot = "sd_enemy_dragon_shot";
 
+// The thief and the rocket rain.
+constexpr const char* thief_appear = "sd_thief_appear";
+constexpr const char* coin_spill = "sd_thief_coin_spill";
+constexpr const char* rocket_alarm = "sd_rocket_alarm";
+constexpr const char* rocket_launch = "sd_rocket_launch";
+
+// The laser pair's hum (a looping effect).
+constexpr const char* enemy_laser_loop = "sd_enemy_loop_laser";
+
+// A worm segment bursts.
+constexpr const char* worm_explosion = "sd_enemy_worm_explosion";
+
+// Power-up pickups (a bomb that goes off at once plays big_explosion).
+constexpr const char* buff_weapon = "sd_buff_weapon";
+constexpr const char* buff_heart = "sd_buff_heart";
+constexpr const char* buff_shield = "sd_buff_shield";
+constexpr const char* buff_bomb = "sd_buff_bomb";
+constexpr const char* buff_coins = "sd_buff_coins";
+constexpr const char* buff_double = "sd_buff_double";
+constexpr const char* buff_magnet = "sd_buff_magnet";
+constexpr const char* buff_machine_gun = "sd_buff_machine_gun";
+
+// The bee's buzz as it comes in; the alarm before a bat swarm.
+constexpr const char* bee_buzz = "sd_enemy_bee_buzz";
+constexpr const char* bat_alarm = "sd_enemy_bat_alarm";
+
+// A choice taken: a purchase, a boss-clear panel.
+constexpr const char* confirm = "sd_confirm";
+
+// Every boss: a damage stage reached, the death blast.
+constexpr const char* boss_damage = "sd_boss_damage";
+constexpr const char* boss_explosion = "sd_boss_explosion";
+// The gun boss and its parts.
+constexpr const char* gun_boss_entry = "sd_boss_gun_entry";
+constexpr const char* gun_boss_shot = "sd_boss_gun_shot";
+constexpr const char* gun_boss_orb = "sd_boss_gun_orb";
+constexpr const char* gun_bomb_drop = "sd_boss_gun_bomb_drop";
+constexpr const char* gun_bomb_volley = "sd_boss_gun_bomb_volley";
+constexpr const char* gun_bomb_burst = "sd_boss_gun_bomb_burst";
+// The queen and her parts.
+constexpr const char* queen_entry = "sd_boss_queen_entry";
+constexpr const char* queen_hurt = "sd_boss_queen_hurt";
+constexpr const char* queen_death = "sd_boss_queen_death";
+constexpr const char* queen_spray = "sd_boss_queen_spray";
+constexpr const char* queen_saw = "sd_boss_queen_saw";
+
 }  // namespace zv::snd

@@ -24,7 +24,7 @@ namespace zv {
 namespace {
 
 constexpr Color kCyan{0, 255, 255}, kBlue{0, 0, 255}, kPurple{128, 0, 128}, kMagenta{255, 0, 255};
-constexpr Color kYellow{255, 255, 0}, kGreen{0, 255, 0}, kDarkGreen{0, 128, 0}, kOrange{255, 160, 64};
+constexpr Color kYellow{255, 255, 0}, kOrange{255, 160, 64};
 constexpr Color kRed{255, 0, 0}, kDarkRed{111, 4, 2};
 constexpr Color kFlashTint{255, 100, 100};
 
@@ -41,6 +41,17 @@ bool pushed_by_saw(const Instance& m) {
 }  // namespace
 
 void damage_picture(Instance& m, double hp, double hp_max) { apply_damage_look(m, hp, hp_max); }
+
+ptc_exp_self* death_flash(const Instance& m, double size) {
+  auto* flash = m.world().create<ptc_exp_self>(m.x, m.y);
+  flash->sprite = m.sprite;
+  flash->image_index = m.image_index;
+  flash->image_angle = m.image_angle;
+  flash->image_xscale = m.image_xscale;
+  flash->image_yscale = m.image_yscale;
+  flash->size = size;
+  return flash;
+}
 
 bool in_kill_zone(double x, double y) {
   return approx_le(std::abs(x - kRoomCentre), 360) && y < kRoomHeight && y > -100;
@@ -100,7 +111,8 @@ void enemy_cha_mother::step() {
   saw_test();
 }
 
-bool enemy_cha_mother::explosion_test(int burst, double burst_speed) {
+bool enemy_cha_mother::explosion_test(int burst, double burst_speed, const BurstColours& colours,
+                                      bool big_debris) {
   if (!(y > 10)) return false;
   World& w = world();
   ptc_boom* boom = w.collision_circle<ptc_boom>(x, y, half_width(*this), false);
@@ -109,15 +121,15 @@ bool enemy_cha_mother::explosion_test(int burst, double burst_speed) {
     hp -= boom->atp;
     hit = 2;
     damage_picture(*this, hp, hp_max);
-    maybe_debris_big(w, x, y, ccc, 11);
-    sp_ptc_debris(*this, burst, kCyan, kBlue, kPurple, burst_speed);
+    if (big_debris) maybe_debris_big(w, x, y, ccc, 11);
+    sp_ptc_debris(*this, burst, colours.c1, colours.c2, colours.c3, burst_speed);
     return false;
   }
   destroy();
   return true;
 }
 
-bool enemy_cha_mother::saw_test(double damage, double push) {
+bool enemy_cha_mother::saw_test(double damage, double push, const BurstColours& colours, double burst_speed) {
   if (!(y > 10)) return false;
   World& w = world();
   const double hw = half_width(*this), hh = half_height(*this);
@@ -130,7 +142,7 @@ bool enemy_cha_mother::saw_test(double damage, double push) {
       damage_picture(*this, hp, hp_max);
       if (pushed_by_saw(*this)) y -= push;
     }
-    sp_ptc_debris(*this, 2, kYellow, kGreen, kDarkGreen, 7);
+    sp_ptc_debris(*this, 2, colours.c1, colours.c2, colours.c3, burst_speed);
     return false;
   }
   destroy();
@@ -167,13 +179,7 @@ void enemy_cha_mother::kill() {
   s.score += kill_score(s, sc);
   if (block == 0) {
     drop_coins(g, x, y, kill_coin_count(g, sc), combo_before);
-    auto* flash = w.create<ptc_exp_self>(x, y);
-    flash->sprite = sprite;
-    flash->image_index = image_index;
-    flash->image_angle = image_angle;
-    flash->image_xscale = image_xscale;
-    flash->image_yscale = image_yscale;
-    flash->size = sc * 4 + 20;
+    death_flash(*this, sc * 4 + 20);
     // Only an ordinary kill moves the chain, so only it can announce a multiple of 50.
     raise_combo(g, x, y, true);
   }
@@ -192,12 +198,12 @@ void enemy_cha_mother::kill() {
   }
 }
 
-void enemy_cha_mother::escape() {
+void enemy_cha_mother::escape(bool keep_in_view) {
   GameState& s = gs();
   s.combo = 0;
   std::string words = game().text("enemy_cha_mother", "text1");
   double mx = x, my = y;
-  place_inside_playfield(s, words, mx, my);
+  if (keep_in_view) place_inside_playfield(s, words, mx, my);
   auto* m = world().create<trg_words_lit>(mx, my);
   m->word = words;
   m->ccc1 = kRed;

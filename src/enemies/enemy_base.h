@@ -15,6 +15,13 @@ struct enemy_mother : GameObject {
   double block = 0;  // 0 ordinary (destroyed by touching the plane), 1 armoured, 2 sturdy part
 };
 
+// The three colours of a hit's debris burst.
+struct BurstColours {
+  Color c1, c2, c3;
+};
+constexpr BurstColours kBlastHitColours{{0, 255, 255}, {0, 0, 255}, {128, 0, 128}};  // cyan, blue, purple
+constexpr BurstColours kSawHitColours{{255, 255, 0}, {0, 255, 0}, {0, 128, 0}};      // yellow, green, dark green
+
 // The shared monster behaviour; the plane's bullets test hits against this type.
 struct enemy_cha_mother : enemy_mother {
   ZV_OBJECT(enemy_cha_mother, enemy_mother)
@@ -35,11 +42,15 @@ struct enemy_cha_mother : enemy_mother {
 
   // The pieces of the shared step, for kinds that replace it.
   // True when the monster was destroyed. Damage only while it is in view (y > 10).
-  bool explosion_test(int burst = 4, double burst_speed = 8);
-  bool saw_test(double damage = 3, double push = 3);
-  // The pieces of the destruction rule.
+  // `big_debris` false: a blast never throws a large chunk.
+  bool explosion_test(int burst = 4, double burst_speed = 8, const BurstColours& colours = kBlastHitColours,
+                      bool big_debris = true);
+  bool saw_test(double damage = 3, double push = 3, const BurstColours& colours = kSawHitColours,
+                double burst_speed = 7);
+  // The pieces of the destruction rule. `keep_in_view` false leaves the escape message
+  // where the monster was.
   void kill();
-  void escape();
+  void escape(bool keep_in_view = true);
 };
 
 // The shared enemy-bullet behaviour.
@@ -74,5 +85,9 @@ void boss_smoke(Game& g, double x, double y, int rate);
 
 // The damage picture after a loss of hp: never back to a less damaged look.
 void damage_picture(Instance& m, double hp, double hp_max);
+
+// The flash a killed monster leaves: its picture, look, angle and scales, at `size`.
+struct ptc_exp_self;
+ptc_exp_self* death_flash(const Instance& m, double size);
 
 }  // namespace zv

@@ -41,6 +41,14 @@ void roster_monster::mirror_at_random() {
   image_xscale = world().rng().choose({kScale, -kScale});
 }
 
+void roster_monster::draw_flashing() {
+  draw_self();
+  if (hit > 0) {
+    hit -= 1;
+    image_blend = hit > 0 ? Color{255, 100, 100} : kWhite;
+  }
+}
+
 void roster_monster::create_small(double hp_value, double sc_value, double top_speed) {
   hp = hp_max = hp_value;
   sc = sc_value;

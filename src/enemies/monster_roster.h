@@ -24,6 +24,8 @@ struct roster_monster : enemy_cha_mother {
   void small_motion();
   // Random left/right mirroring at 5x.
   void mirror_at_random();
+  // Itself with the hit flash, without the health bar.
+  void draw_flashing();
 };
 
 // A large monster: entry push 25 shrinking by 1, then a slow fall; never above y 100

@@ -46,6 +46,12 @@ double score_multiplier(const GameState& gs) { return combo_tier(gs.combo) * (gs
 
 double kill_score(const GameState& gs, double sc) { return sc * score_multiplier(gs) * gs.skill[2]; }
 
+double chain_kill_score(const GameState& gs, double sc) {
+  const double c = std::round(gs.combo);
+  const double base = c > 0 ? sc * std::ceil(c / 50) : 1;
+  return base * gs.skill[2] * (gs.double_ > 0 ? 2 : 1);
+}
+
 void raise_combo(Game& g, double x, double y, bool standard_kill) {
   GameState& s = g.gs;
   s.combo += 1;
@@ -59,6 +65,11 @@ void raise_combo(Game& g, double x, double y, bool standard_kill) {
     auto* m = g.world->create<trg_words_lit>(x, y);
     m->word = words;
   }
+}
+
+void raise_chain_combo(Game& g, double x, double y) {
+  raise_combo(g, x, y, true);
+  if (approx_eq(g.gs.combo, 51)) spawn(g, "ui_tip_game", kRoomCentre, 220);
 }
 
 void draw_score_display(Game& g, bool boss, const std::string& txt0, const std::string& txt1) {

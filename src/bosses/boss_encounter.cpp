@@ -1,0 +1,164 @@
+#include "bosses/boss_encounter.h"
+
+#include <cmath>
+
+#include "bosses/boss_base.h"
+#include "bosses/boss_clear_panel.h"
+#include "core/music_controller.h"
+#include "core/screen_layout.h"
+#include "core/sound_names.h"
+#include "core/spawn.h"
+#include "effects/space_background.h"
+#include "engine/draw.h"
+#include "engine/numbers.h"
+#include "engine/world.h"
+#include "platform/services.h"
+
+namespace zv {
+
+namespace {
+
+const BossFacts kBosses[8] = {
+    {"boss_1", "s_ui_logo_boss_gun", 500, 600},        {"boss_2", "s_ui_logo_boss_queen", 500, 600},
+    {"boss_3", "s_ui_logo_boss_saw", 500, 900},        {"boss_4", "s_ui_logo_boss_laser", 500, 600},
+    {"boss_5", "s_ui_logo_boss_mothership", 500, 900}, {"boss_6", "s_ui_logo_boss_tetris", 300, 2400},
+    {"boss_7", "s_ui_logo_boss_fighter", 500, 1050},   {"boss_8", "s_ui_logo_boss_music", 500, 1050},
+};
+
+constexpr Color kTrack{70, 70, 70}, kGold{253, 211, 0}, kOrange{215, 129, 27}, kRed{193, 53, 51};
+constexpr double kLogoLife = 90;
+constexpr double kPowerUpPeriod = 600;
+
+void start_music(Game& g, double mode, double delay) {
+  if (!approx_eq(g.gs.sound, 1)) return;
+  auto* bgm = g.world->create<trg_bgm>(0, 0);
+  bgm->mode = mode;
+  bgm->ttt = delay;
+}
+
+}  // namespace
+
+const BossFacts& boss_facts(int boss) { return kBosses[(boss >= 1 && boss <= 8) ? boss - 1 : 0]; }
+
+BossRating rate_boss_fight(double t, double t_bonus) {
+  if (t < t_bonus) return {3, "s_ui_rating3", "x 50%", 750};
+  if (t < 1.5 * t_bonus) return {2, "s_ui_rating2", "x 20%", 600};
+  if (t < 2 * t_bonus) return {1, "s_ui_rating1", "x 10%", 550};
+  return {0, nullptr, "", 500};
+}
+
+// A damaged save may hold anything here; whatever is not 1..7 starts the cycle again.
+int next_boss(double boss) {
+  const double b = std::floor(boss);
+  return (b >= 0 && b < 8) ? static_cast<int>(b) + 1 : 1;
+}
+
+int trg_boss::boss() const { return next_boss(gs().boss - 1); }
+
+void trg_boss::create() {
+  GameState& s = gs();
+  s.combo = 0;
+  start_music(game(), 2, 110);
+  s.boss = next_boss(s.boss);
+}
+
+void trg_boss::draw() {
+  if (start > 0) intro();
+  else if (!world().first<boss_mother>()) aftermath();
+  else fight();
+}
+
+void trg_boss::intro() {
+  start -= 1;
+  const BossFacts& b = boss_facts(boss());
+  if (approx_eq(start, 120)) {
+    if (Instance* logo = spawn(game(), "ui_tip_game", kRoomCentre, b.logo_y, {{"ttt", kLogoLife}}))
+      logo->sprite = world().sprites().id_of(b.logo);
+    if (Instance* stage = spawn(game(), "ui_tip_game", kRoomCentre, 410, {{"ttt", kLogoLife}}))
+      stage->sprite = world().sprites().id_of("s_ui_logo_boss_stage");
+    sound().play(snd::boss_intro);
+  }
+  if (start <= 0) {
+    fought = spawn(game(), b.type, kRoomCentre, -50) != nullptr;
+    t_bonus = b.t_bonus;
+    t_max = 150 / t_bonus;
+  }
+}
+
+void trg_boss::aftermath() {
+  ttt += 1;
+  if (approx_eq(ttt, 30) && fought) reward();
+  if (ttt >= 180) {
+    destroy();
+    world().each<ptc_bg>([](ptc_bg& bg) { bg.ttt = 30; });
+    start_music(game(), 1, 0);
+  }
+}
+
+void trg_boss::reward() {
+  Game& g = game();
+  GameState& s = g.gs;
+  const int b = boss();
+  s.font_t = 1.6;
+  boss_t += world().rng().random(1);
+  s.combo = 0;
+  const double t = boss_t;
+  if (g.services && g.services->games) {
+    g.services->games->post_score(s.leaderboard_boss[b], 10 * std::floor(t / 3));
+    g.services->games->post_achievement(s.achievement_boss[b], 100);
+  }
+  auto* panel = world().create<ui_rating>(kRoomCentre, 300);
+  panel->time = t;
+  const BossRating r = rate_boss_fight(t, t_bonus);
+  if (r.picture) panel->sprite = world().sprites().id_of(r.picture);
+  panel->bonus = r.bonus;
+  s.score += r.score;
+  if (r.stars == 3) {
+    double& key = s.avt_lock[static_cast<size_t>(16 + b)];
+    if (approx_eq(key, 0)) {
+      key = 1;
+      s.new_avt = b;
+      panel->unlock = 1;
+    }
+    key = 1;
+    save_fields({&key});
+  }
+  double& best = s.boss_best[static_cast<size_t>(b)];
+  if (t < best) {
+    best = t;
+    save_fields({&best});
+  }
+  panel->best = best;
+}
+
+void trg_boss::fight() {
+  boss_t += 1;
+  draw_time_bar();
+  buff_t -= 1;
+  if (buff_t > 0) return;
+  buff_t = kPowerUpPeriod;
+  Random& r = world().rng();
+  for (double dx : {-200.0, 0.0, 200.0}) {
+    const double m = 10 + static_cast<double>(r.irandom(8));
+    spawn(game(), "buff_pl", kRoomCentre + dx, 0, {{"mode", m}, {"image_index", m - 3}, {"speed", 0}, {"spd", 4}});
+  }
+}
+
+void trg_boss::draw_time_bar() {
+  World& w = world();
+  Draw& d = w.draw();
+  const SpriteBank& bank = w.sprites();
+  const double c = kRoomCentre;
+  struct Marker {
+    const char* name;
+    double x;
+  } const markers[] = {{"s_ui_mini_star0", c}, {"s_ui_mini_star1", c - 75}, {"s_ui_mini_star2", c - 150}};
+  for (const Marker& m : markers)
+    if (const Sprite* sp = bank.find(m.name)) d.sprite(*sp, m.x, 75, SpriteDraw{});
+  d.rect(c - 150, 90, c + 150, 93, kTrack, 1, false);
+  if (!(boss_t < 2 * t_bonus)) return;
+  const Color colour = boss_t < t_bonus ? kGold : (boss_t < 1.5 * t_bonus ? kOrange : kRed);
+  d.rect(c - 150, 90, c + 150 - boss_t * t_max, 93, colour, 1, false);
+}
+
+}  // namespace zv

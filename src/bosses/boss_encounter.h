@@ -1,0 +1,55 @@
+#pragma once
+// The boss encounter of every fifth stage: `trg_boss` announces the next boss of the
+// cycle, releases it, times the fight against the boss's bonus time with a shrinking
+// bar, drops weapon power-ups, and once no boss is left rates the fight, pays the
+// bonus, may give the boss's plane, keeps the record and hands the run back.
+#include <string>
+
+#include "core/game.h"
+
+namespace zv {
+
+// What belongs to each boss of the cycle 1..8.
+struct BossFacts {
+  const char* type;      // the boss object
+  const char* logo;      // its name logo
+  double logo_y;         // height of the name logo
+  double t_bonus;        // bonus time in frames
+};
+const BossFacts& boss_facts(int boss);  // boss 1..8; anything else reads as boss 1
+
+// How a fight of T frames against a boss with bonus time `t_bonus` rates.
+struct BossRating {
+  int stars;            // 3, 2, 1 or 0
+  const char* picture;  // the panel's picture
+  const char* bonus;    // the bonus text
+  double score;         // added to the run score
+};
+BossRating rate_boss_fight(double t, double t_bonus);
+
+// The boss number after `boss`: 1..8 in a cycle.
+int next_boss(double boss);
+
+struct trg_boss : GameObject {
+  ZV_OBJECT(trg_boss, GameObject)
+  double start = 150;   // intro countdown
+  double ttt = 0;       // frames since the boss was gone
+  double boss_t = 0;    // fight time
+  double t_bonus = 600;
+  double t_max = 0.25;  // shrink of the time bar per frame
+  double buff_t = 190;  // power-up countdown
+  bool fought = false;  // a boss was released (a boss type the game lacks is not)
+
+  void create() override;
+  void draw() override;
+
+ private:
+  void intro();
+  void aftermath();
+  void fight();
+  void reward();
+  void draw_time_bar();
+  int boss() const;
+};
+
+}  // namespace zv

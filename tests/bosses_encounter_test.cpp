@@ -1,0 +1,267 @@
+// The boss encounter: the boss cycle, the intro's logos and music, the fight's timing
+// and power-ups, and the rating, rewards, record and posts once the boss is gone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "bosses/boss_base.h"
+#include "bosses/boss_clear_panel.h"
+#include "bosses/boss_encounter.h"
+#include "core/music_controller.h"
+#include "core/rooms.h"
+#include "core/save_file.h"
+#include "effects/space_background.h"
+#include "engine/named_type.h"
+#include "game_fixture.h"
+
+using namespace zv;
+
+namespace {
+
+// A boss that only stands there, so the fight lasts exactly as long as a test wants.
+struct boss_stand_in : boss_mother {
+  ZV_OBJECT(boss_stand_in, boss_mother)
+  void step() override {}
+  void draw() override {}
+  void destroyed() override {}
+};
+
+struct RecordingGameServices : UnavailableGameServices {
+  std::vector<std::pair<std::string, double>> scores, achievements;
+  void post_score(const std::string& id, double v) override { scores.emplace_back(id, v); }
+  void post_achievement(const std::string& id, double p) override { achievements.emplace_back(id, p); }
+};
+
+struct EncounterTest : ::testing::Test {
+  GameFixture f;
+  RecordingGameServices* games = nullptr;
+  std::vector<std::pair<std::string, double>> spawned;  // type and x of releases by name
+
+  void SetUp() override {
+    TypeRegistry::get().install_entries({type_entry<boss_stand_in>()});
+    auto rec = std::make_unique<RecordingGameServices>();
+    games = rec.get();
+    f.services.games = std::move(rec);
+    f.game.on_spawn = [this](const std::string& type, double x, double) { spawned.emplace_back(type, x); };
+    f.game.gs.leaderboard_boss[1] = "board.boss1";
+    f.game.gs.achievement_boss[1] = "ach.boss1";
+    SoundSamples smp;
+    smp.stereo.assign(static_cast<size_t>(0.1 * smp.rate) * 2, 0);
+    for (const char* n : {snd::boss_intro, snd::confirm}) f.sounds.add(n, smp);
+    f.sounds.load_into(f.audio);
+  }
+
+  // An encounter with boss 1 whose intro is over and whose boss stands in place.
+  trg_boss* fight_boss_one() {
+    f.game.gs.boss = 0;
+    auto* e = f.world->create<trg_boss>(0, 0);
+    destroy_all(*f.world, NamedType("boss_mother"));
+    e->start = 0;
+    e->t_bonus = 600;
+    e->t_max = 150.0 / 600;
+    e->fought = true;
+    f.world->create<boss_stand_in>(426, 200);
+    return e;
+  }
+  // Ends the fight after `frames` frames of it and runs the 30 frames to the rating.
+  ui_rating* finish(trg_boss* e, double frames) {
+    e->boss_t = frames;
+    destroy_all(*f.world, NamedType("boss_stand_in"));
+    f.frames(30);
+    return f.world->first<ui_rating>();
+  }
+  int count(const char* type) const {
+    int n = 0;
+    for (const auto& s : spawned) n += s.first == type;
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST(BossCycle, FollowsOneToEightAndStartsAgain) {
+  struct {
+    double before;
+    int after;
+  } const cases[] = {{0, 1}, {1, 2}, {7, 8}, {8, 1}, {-3, 1}, {12, 1}, {std::nan(""), 1}};
+  for (const auto& c : cases) EXPECT_EQ(next_boss(c.before), c.after) << c.before;
+}
+
+TEST(BossRatingTable, ByFightTimeAgainstTheBonusTime) {
+  struct {
+    double t;
+    int stars;
+    const char* bonus;
+    double score;
+  } const cases[] = {{599.99, 3, "x 50%", 750}, {600, 2, "x 20%", 600}, {899.5, 2, "x 20%", 600},
+                     {900, 1, "x 10%", 550},    {1199.9, 1, "x 10%", 550}, {1200, 0, "", 500}};
+  for (const auto& c : cases) {
+    const BossRating r = rate_boss_fight(c.t, 600);
+    EXPECT_EQ(r.stars, c.stars) << c.t;
+    EXPECT_STREQ(r.bonus, c.bonus) << c.t;
+    EXPECT_EQ(r.score, c.score) << c.t;
+  }
+}
+
+TEST_F(EncounterTest, IntroShowsTheLogosThenReleasesTheBoss) {
+  f.game.gs.sound = 1;
+  f.game.gs.boss = 8;
+  f.game.gs.combo = 40;
+  auto* e = f.world->create<trg_boss>(0, 0);
+  EXPECT_EQ(f.game.gs.boss, 1);  // boss 8 is followed by boss 1
+  EXPECT_EQ(f.game.gs.combo, 0);
+  const trg_bgm* music = f.world->first<trg_bgm>();
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->mode, 2);
+  EXPECT_EQ(music->ttt, 110);
+
+  f.frames(29);
+  EXPECT_EQ(count("ui_tip_game"), 0);
+  f.frames(1);
+  EXPECT_EQ(count("ui_tip_game"), 2);
+  EXPECT_EQ(f.plays(snd::boss_intro), 1);
+  f.frames(119);
+  EXPECT_EQ(count("boss_1"), 0);
+  f.frames(1);
+  EXPECT_EQ(count("boss_1"), 1);
+  EXPECT_EQ(e->t_bonus, 600);
+}
+
+TEST_F(EncounterTest, NoMusicWhileTheSoundIsOff) {
+  f.game.gs.sound = 0;
+  f.world->create<trg_boss>(0, 0);
+  EXPECT_EQ(f.world->first<trg_bgm>(), nullptr);
+}
+
+TEST_F(EncounterTest, FightCountsFramesAndDropsWeaponTriplets) {
+  trg_boss* e = fight_boss_one();
+  f.frames(189);
+  EXPECT_EQ(e->boss_t, 189);
+  EXPECT_EQ(count("buff_pl"), 0);
+  f.frames(1);
+  ASSERT_EQ(count("buff_pl"), 3);
+  std::vector<double> xs;
+  for (const auto& s : spawned)
+    if (s.first == "buff_pl") xs.push_back(s.second);
+  EXPECT_EQ(xs, (std::vector<double>{226, 426, 626}));
+  f.frames(599);
+  EXPECT_EQ(count("buff_pl"), 3);
+  f.frames(1);
+  EXPECT_EQ(count("buff_pl"), 6);
+}
+
+TEST_F(EncounterTest, FastDefeatRatesThreeStarsWinsThePlaneAndSetsTheRecord) {
+  GameState& s = f.game.gs;
+  ASSERT_GT(s.boss_best[1], 1e12);  // never defeated
+  trg_boss* e = fight_boss_one();
+  f.frames(3);
+  ui_rating* panel = finish(e, 599);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_GE(panel->time, 599);
+  EXPECT_LT(panel->time, 600);
+  EXPECT_EQ(panel->sprite, f.world->sprites().id_of("s_ui_rating3"));
+  EXPECT_EQ(panel->bonus, "x 50%");
+  EXPECT_EQ(panel->unlock, 1);
+  EXPECT_EQ(s.score, 750);
+  EXPECT_EQ(s.new_avt, 1);
+  EXPECT_EQ(s.avt_lock[17], 1);
+  EXPECT_EQ(s.boss_best[1], panel->time);
+  EXPECT_EQ(panel->best, panel->time);
+  EXPECT_EQ(s.font_t, 1.6);
+
+  GameState reread;
+  SaveFile(f.save_path()).load(reread);
+  EXPECT_EQ(reread.avt_lock[17], 1);
+  EXPECT_DOUBLE_EQ(reread.boss_best[1], panel->time);
+
+  ASSERT_EQ(games->scores.size(), 1u);
+  EXPECT_EQ(games->scores[0].first, "board.boss1");
+  EXPECT_EQ(games->scores[0].second, 10 * std::floor(panel->time / 3));
+  ASSERT_EQ(games->achievements.size(), 1u);
+  EXPECT_EQ(games->achievements[0], std::make_pair(std::string("ach.boss1"), 100.0));
+}
+
+TEST_F(EncounterTest, ThreeStarsWithThePlaneOwnedRewriteTheKeyOnly) {
+  GameState& s = f.game.gs;
+  s.avt_lock[17] = 1;
+  s.boss_best[1] = 100;  // a record no fight of 599 frames beats
+  ui_rating* panel = finish(fight_boss_one(), 599);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(s.score, 750);
+  EXPECT_EQ(s.new_avt, 0);
+  EXPECT_EQ(panel->unlock, 0);
+  EXPECT_EQ(s.boss_best[1], 100);
+  EXPECT_EQ(panel->best, 100);
+  GameState reread;
+  SaveFile(f.save_path()).load(reread);
+  EXPECT_EQ(reread.avt_lock[17], 1);
+}
+
+TEST_F(EncounterTest, SlowDefeatShowsTheBarePanelAndNoPlane) {
+  ui_rating* panel = finish(fight_boss_one(), 1300);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->sprite, f.world->sprites().id_of("s_ui_rating"));
+  EXPECT_EQ(panel->bonus, "");
+  EXPECT_EQ(f.game.gs.score, 500);
+  EXPECT_EQ(f.game.gs.avt_lock[17], 0);
+}
+
+TEST_F(EncounterTest, AftermathHandsTheRunBackAfter180Frames) {
+  f.game.gs.sound = 1;
+  auto* bg = f.world->create<ptc_bg>(0, 0);
+  trg_boss* e = fight_boss_one();
+  const InstanceId id = e->id();
+  destroy_all(*f.world, NamedType("trg_bgm"));
+  finish(e, 700);
+  f.frames(149);
+  EXPECT_NE(f.world->find<trg_boss>(id), nullptr);
+  f.frames(1);
+  EXPECT_EQ(f.world->find<trg_boss>(id), nullptr);
+  EXPECT_EQ(bg->ttt, 30);
+  const trg_bgm* music = f.world->first<trg_bgm>();
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->mode, 1);
+}
+
+TEST_F(EncounterTest, ABossThatWasNeverReleasedPaysNothing) {
+  trg_boss* e = fight_boss_one();
+  e->fought = false;
+  finish(e, 10);
+  EXPECT_EQ(f.world->first<ui_rating>(), nullptr);
+  EXPECT_EQ(f.game.gs.score, 0);
+  EXPECT_EQ(f.game.gs.avt_lock[17], 0);
+  EXPECT_TRUE(games->scores.empty());
+}
+
+TEST(BossClearPanel, SecondsWithTwoDecimals) {
+  EXPECT_EQ(seconds_text(599), "19.97");
+  EXPECT_EQ(seconds_text(600), "20.00");
+  EXPECT_EQ(seconds_text(std::numeric_limits<double>::infinity()), "0.00");
+}
+
+TEST_F(EncounterTest, PanelBlinksFadesAndRemovesItself) {
+  auto* panel = f.world->create<ui_rating>(426, 300);
+  panel->unlock = 1;
+  panel->txt0 = "NEW PLANE";
+  const InstanceId id = panel->id();
+  RecordingDraw& d = f.draw;
+  // The new-plane line is hidden while ttt mod 30 is 5 or less: 6 frames in every 30.
+  int hidden = 0;
+  for (int i = 0; i < 30; ++i) {
+    f.frames(1);
+    bool shown = false;
+    for (const auto& c : d.calls)
+      if (c.what == "text" && c.name == panel->txt0 && c.alpha > 0) shown = true;
+    hidden += !shown;
+  }
+  EXPECT_EQ(hidden, 6);
+  f.frames(135);  // 165 drawn: ttt 15
+  EXPECT_EQ(panel->image_alpha, 1);
+  f.frames(14);
+  EXPECT_NE(f.world->find<ui_rating>(id), nullptr);
+  f.frames(1);
+  EXPECT_EQ(f.world->find<ui_rating>(id), nullptr);
+}
