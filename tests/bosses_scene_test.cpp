@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bosses/boss_clear_panel.h"
 #include "bosses/gun_boss.h"
 #include "bosses/queen_boss.h"
 #include "core/rooms.h"
@@ -82,4 +83,19 @@ TEST_F(BossScene, AGunBossDeath) {
   b->destroy();
   run(3);
   EXPECT_GT(keep("gun_boss_death"), 5000);
+}
+
+TEST_F(BossScene, TheClearPanelWithThreeStarsAndANewPlane) {
+  if (!any_exists(*f.world, NamedType("ptc_bg"))) add_background();
+  f.world->start_room(room_game);
+  run(2);
+  destroy_all(*f.world, NamedType("trg_game"));
+  auto* panel = f.world->create<ui_rating>(kBossX, 300);
+  panel->sprite = f.world->sprites().id_of("s_ui_rating3");
+  panel->time = 512.4;
+  panel->best = 512.4;
+  panel->bonus = "x 50%";
+  panel->unlock = 1;
+  run(40);  // past the opening bursts, with the new-plane line showing
+  EXPECT_GT(keep("clear_panel_three_stars"), 5000);
 }
