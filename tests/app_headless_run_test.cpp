@@ -38,7 +38,8 @@ void write_file(const std::string& path, const std::string& text) {
 TEST(HeadlessRun, FirstLaunchSavesConnectAndTheSecondReachesHome) {
   TempDir d;
   const std::string dump = d.path() + "/state.ini";
-  ASSERT_EQ(run_game("--headless --data-dir '" + d.path() + "/data' --frames 82 --dump-state '" + dump + "'"), 0);
+  // The routing frame is the 81st; the tutorial screen hands over to home one frame later.
+  ASSERT_EQ(run_game("--headless --data-dir '" + d.path() + "/data' --frames 81 --dump-state '" + dump + "'"), 0);
   EXPECT_EQ(dump_of(d.path() + "/data/plane.ini").read_real("game", "connect", 0), 1);
   EXPECT_EQ(dump_of(dump).read_string("runtime", "room", ""), "room_new");
   ASSERT_EQ(run_game("--headless --data-dir '" + d.path() + "/data' --frames 82 --dump-state '" + dump + "'"), 0);

@@ -124,6 +124,7 @@ TEST_F(DirectorTest, ADeathWithoutTheReviveOfferGoesToGameOverAndSavesTheCoins) 
   start();
   run(5);
   f.game.gs.gold = 77;
+  f.game.gs.re = 1;        // the revive is used up: no offer
   f.game.gs.re_time = 60;  // as the plane's destruction sets it
   run(58);
   EXPECT_EQ(f.world->room(), room_game);

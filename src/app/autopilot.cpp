@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/button.h"
 #include "core/game.h"
+#include "engine/collision.h"
 #include "engine/named_type.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
@@ -12,21 +14,87 @@ namespace zv {
 namespace {
 const NamedType kPlane("cha_pl"), kMonsters("enemy_cha_mother"), kHostile("enemy_mother"), kBuff("buff_pl"),
     kCoin("coin"), kCoin1("coin1"), kCoin2("coin2");
+const NamedType kStart("bt_start"), kReviveFree("bt_relive_free"), kReviveCoin("bt_relive_coin");
+
+// The oldest live, active button of the type that answers in the open layer now.
+bt_mother* ready_button(World& w, const GameState& s, const NamedType& t) {
+  const TypeDesc* d = t.get();
+  if (!d) return nullptr;
+  bt_mother* found = nullptr;
+  w.each_instance([&](const Instance& i) {
+    if (found || !i.active() || !i.is_kind_of(*d) || !i.is_kind_of(bt_mother::desc)) return;
+    auto& b = const_cast<bt_mother&>(static_cast<const bt_mother&>(i));
+    if (approx_eq(b.mode, s.ui) && b.press == 0 && b.shake == 0) found = &b;
+  });
+  return found;
+}
+
+// The middle of what a touch hits: the button's box, or its position without a picture.
+void aim_at(const Instance& b, double& x, double& y) {
+  Outline o;
+  if (Outline::of(b, b.x, b.y, o)) {
+    Aabb box = o.bounds();
+    x = (box.x1 + box.x2) / 2;
+    y = (box.y1 + box.y2) / 2;
+  } else {
+    x = b.x;
+    y = b.y;
+  }
+}
 }  // namespace
 
 void Autopilot::steer(Game& g, InputTracker& input) {
   World& w = *g.world;
+  if (tapping_) {
+    input.touch(TouchAction::up, 0, tap_x_, tap_y_);
+    tapping_ = false;
+    rest_ = kAutopilotTapRest;
+    return;
+  }
   const TypeDesc* plane_type = kPlane.get();
   Instance* plane = nullptr;
   if (plane_type)
     w.each_instance([&](const Instance& i) {
       if (!plane && i.active() && i.type().index == plane_type->index) plane = const_cast<Instance*>(&i);
     });
-  if (!plane) {
-    if (down_) input.touch(TouchAction::up, 0, finger_x_, finger_y_);
-    down_ = false;
+  if (plane) {
+    fly(g, input, *plane);
     return;
   }
+  if (down_) {
+    input.touch(TouchAction::up, 0, finger_x_, finger_y_);
+    down_ = false;
+    rest_ = kAutopilotTapRest;
+    return;
+  }
+  tap_buttons(g, input);
+}
+
+void Autopilot::tap_buttons(Game& g, InputTracker& input) {
+  if (rest_ > 0) {
+    --rest_;
+    return;
+  }
+  World& w = *g.world;
+  const GameState& s = g.gs;
+  bt_mother* b = nullptr;
+  if (approx_eq(s.reward, 1)) b = ready_button(w, s, kReviveFree);
+  if (!b) {
+    b = ready_button(w, s, kReviveCoin);
+    // One try per offer: refused for want of coins, the offer is left to run out.
+    if (b && b->id() == coin_tried_) b = nullptr;
+    if (b) coin_tried_ = b->id();
+  }
+  if (!b) b = ready_button(w, s, kStart);
+  if (!b) return;
+  aim_at(*b, tap_x_, tap_y_);
+  input.touch(TouchAction::down, 0, tap_x_, tap_y_);
+  tapping_ = true;
+}
+
+void Autopilot::fly(Game& g, InputTracker& input, Instance& plane_ref) {
+  World& w = *g.world;
+  Instance* plane = &plane_ref;
   if (!down_) {
     down_ = true;
     anchor_x_ = plane->x;

@@ -34,7 +34,12 @@
 #include "enemies/bat_swarm.h"
 #include "enemies/wave_pattern.h"
 #include "enemies/thief.h"
+#include "menus/home_screen.h"
+#include "menus/nav_buttons.h"
+#include "menus/start_buttons.h"
+#include "menus/advert_flow.h"
 #include "menus/tip_banner.h"
+#include "menus/title_logo.h"
 #include "player/bomb_button.h"
 #include "player/bomb_cooldown.h"
 #include "player/bullets.h"
@@ -46,6 +51,18 @@
 #include "player/spinning_blade.h"
 #include "run/coin_counter.h"
 #include "run/run_director.h"
+#include "run/life_display.h"
+#include "run/revive_buttons.h"
+#include "run/revive_offer.h"
+#include "run/pause_button.h"
+#include "run/pause_menu.h"
+#include "menus/sensitivity_slider.h"
+#include "menus/side_switch.h"
+#include "menus/coins_offer.h"
+#include "menus/game_over_screen.h"
+#include "menus/gift_box.h"
+#include "menus/offer_rows.h"
+#include "menus/results_panel.h"
 #include "core/game.h"
 
 namespace zv {
@@ -146,6 +163,41 @@ void install_object_types() {
       type_entry<boss_2_ball>(),
       type_entry<boss_2_saw>(),
       type_entry<boss_2_saw_shadow>(),
+      type_entry<ui_big_heart>(),
+      type_entry<ui_logo_continue>(),
+      type_entry<bt_relive_coin>(),
+      type_entry<bt_relive_free>(),
+      type_entry<ui_life>(),
+      type_entry<bt_pause>(),
+      type_entry<bt_resume>(),
+      type_entry<ui_staff>(),
+      type_entry<ui_ctrl_pannel>(),
+      type_entry<ui_ctrl_bt>(),
+      type_entry<bt_left>(),
+      type_entry<trg_ui>(),
+      type_entry<ui_logo3>(),
+      type_entry<ui_logo2>(),
+      type_entry<ui_logo1>(),
+      type_entry<bt_start>(),
+      type_entry<bt_start_boss>(),
+      type_entry<bt_lv_skip>(),
+      type_entry<bt_shop_up>(),
+      type_entry<bt_setting>(),
+      type_entry<bt_rate>(),
+      type_entry<bt_rank>(),
+      type_entry<bt_shop_garage>(),
+      type_entry<bt_home>(),
+      type_entry<bt_back>(),
+      type_entry<trg_over>(),
+      type_entry<ui_logo_gameover>(),
+      type_entry<ui_board_blue>(),
+      type_entry<ui_board_blue_text>(),
+      type_entry<ui_box>(),
+      type_entry<ui_box_cap>(),
+      type_entry<ui_board_green>(),
+      type_entry<ui_board_green_text>(),
+      type_entry<ui_board_blink>(),
+      type_entry<trg_ads>(),
   });
 }
 

@@ -103,4 +103,14 @@ constexpr const char* queen_death = "sd_boss_queen_death";
 constexpr const char* queen_spray = "sd_boss_queen_spray";
 constexpr const char* queen_saw = "sd_boss_queen_saw";
 
+// The sensitivity slider's knob taken by the finger.
+constexpr const char* slider = "sd_bt_slider";
+
+// Rewards paid by an advert: coins credited, a perk granted.
+constexpr const char* coin_get = "sd_coin_get";
+constexpr const char* reward_fanfare = "sd_reward_fanfare";
+
+// The home screen's emblem appearing.
+constexpr const char* logo = "sd_logo";
+
 }  // namespace zv::snd

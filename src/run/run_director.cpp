@@ -14,6 +14,7 @@
 #include "engine/world.h"
 #include "platform/data_dir.h"
 #include "platform/services.h"
+#include "run/revive_offer.h"
 #include "run/score_hud.h"
 #include "core/spawn.h"
 
@@ -263,22 +264,14 @@ void trg_game::death_hand_off() {
   GameState& s = gs();
   if (s.re_time > 1) s.re_time -= 1;
   if (!approx_eq(s.re_time, 1)) return;
-  World& w = world();
-  // Without the revive offer in the game, a death goes straight to the game-over screen.
-  if (s.re < 1 && TypeRegistry::get().find("ui_big_heart")) {
-    spawn(game(), "ui_big_heart", kRoomCentre, 450);
-    s.re_time = 0;
-    for (const char* frozen : {"enemy_mother", "blt_mother", "buff_pl", "trg_game", "trg_boss", "boss_mother"}) {
-      if (const TypeDesc* t = TypeRegistry::get().find(frozen)) w.set_active_of(*t, false);
-    }
-    sound().loops_pause(1);
-    for (const char* track : {"sd_bgm_fight", "sd_bgm_boss"})
-      if (sound().playing(track)) sound().set_gain(track, 0.3, 500);
-  } else {
-    s.re_time = 0;
-    w.goto_room(room_over);
-    save_fields({&s.gold});
+  s.re_time = 0;
+  if (s.re < 1) {
+    open_revive_offer(game());
+    return;
   }
+  // A death after the revive ends the run: the coins of the run are kept.
+  world().goto_room(room_over);
+  save_fields({&s.gold});
 }
 
 }  // namespace zv

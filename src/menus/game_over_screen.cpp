@@ -1,0 +1,79 @@
+#include "menus/game_over_screen.h"
+
+#include "core/music_controller.h"
+#include "core/screen_layout.h"
+#include "core/spawn.h"
+#include "effects/debris_bursts.h"
+#include "effects/shine.h"
+#include "engine/named_type.h"
+#include "engine/world.h"
+#include "menus/coins_offer.h"
+#include "menus/gift_box.h"
+#include "menus/results_panel.h"
+#include "platform/services.h"
+
+namespace zv {
+
+namespace {
+
+constexpr Color kYellow{255, 255, 0}, kOrange{255, 160, 64}, kRed{255, 0, 0};
+const NamedType kPhotoButton("bt_photo");
+
+// The first live instance of a type known by name, or null.
+Instance* first_named(World& w, const NamedType& t) {
+  const TypeDesc* desc = t.get();
+  Instance* found = nullptr;
+  if (!desc) return nullptr;
+  w.each_instance([&](const Instance& inst) {
+    if (!found && inst.active() && inst.is_kind_of(*desc)) found = const_cast<Instance*>(&inst);
+  });
+  return found;
+}
+
+}  // namespace
+
+void trg_over::create() {
+  Game& g = game();
+  GameState& s = gs();
+  World& w = world();
+  if (g.services && g.services->adverts) g.services->adverts->load();
+  apply_screen_layout(s, w, g.device_display_width(), g.device_display_height());
+  screen_fade_in(w);
+
+  // The anchor of the bonus-card strip.
+  x = kRoomCentre - 100;
+  y = 35;
+  sound().loops_pause(1);
+  s.font_t = 1;
+
+  spawn(g, "bt_start", kRoomCentre + 40, 950);
+  w.create<trg_bgm>(0, 0);
+
+  w.create<ui_board_blue>(kRoomCentre - 320, 530);
+  w.create<ui_board_green>(kRoomCentre - 320, 630);
+
+  if (Instance* photo = first_named(w, kPhotoButton))
+    photo->image_alpha = 1;
+  else if (Instance* made = spawn(g, "bt_photo", s.edge_l + 100, 428))
+    made->persistent = true;
+
+  // The results outlive the screen: coming back from the shop shows them again unchecked.
+  if (auto* panel = w.first<ui_logo_gameover>()) {
+    panel->image_alpha = 1;
+  } else {
+    w.create<ui_logo_gameover>(kRoomCentre, 130)->persistent = true;
+  }
+}
+
+void trg_over::step() {
+  World& w = world();
+  for (int i = 0; i < kMaxTouches; ++i) {
+    const TouchPoint& t = w.touch(i);
+    if (t.pressed)
+      sp_ptc_debris_laser(w, 5, kYellow, kOrange, kRed, 0, 360, t.x, t.y);
+    else if (t.held)
+      sp_ptc_debris_laser(w, 2, kYellow, kOrange, kRed, 0, 360, t.x, t.y);
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,54 @@
+#include "menus/home_screen.h"
+
+#include "core/music_controller.h"
+#include "core/screen_layout.h"
+#include "effects/debris_bursts.h"
+#include "effects/shine.h"
+#include "engine/numbers.h"
+#include "engine/world.h"
+#include "menus/advert_flow.h"
+#include "menus/title_logo.h"
+#include "platform/services.h"
+
+namespace zv {
+
+namespace {
+constexpr Color kYellow{255, 255, 0}, kOrange{255, 160, 64}, kRed{255, 0, 0};
+}  // namespace
+
+int card_icon_frame(double card) {
+  static const int kFrames[5] = {6, 0, 3, 1, 7};
+  int k = static_cast<int>(card);
+  return k >= 1 && k <= 5 ? kFrames[k - 1] : 0;
+}
+
+void touch_sparkle(World& w) {
+  for (int i = 0; i < kMaxTouches; ++i) {
+    const TouchPoint& t = w.touch(i);
+    if (t.pressed) sp_ptc_debris_laser(w, 5, kYellow, kOrange, kRed, 0, 359, t.x, t.y);
+    if (t.held) sp_ptc_debris_laser(w, 2, kYellow, kOrange, kRed, 0, 359, t.x, t.y);
+  }
+}
+
+void trg_ui::create() {
+  Game& g = game();
+  GameState& s = gs();
+  if (g.services && g.services->adverts) g.services->adverts->load();
+  apply_screen_layout(s, world(), g.device_display_width(), g.device_display_height());
+  screen_fade_in(world());
+  s.goto_ = 0;
+  sound().loops_pause(1);
+  ttt = 300 * s.card_bonus;
+  s.font_t = 1;
+  image_speed = 0;
+  image_index = card_icon_frame(s.card);
+  world().create<ui_logo3>(kRoomCentre, 530);
+  x = kRoomCentre - 100;
+  y = 35;
+  world().create<trg_bgm>(0, 0);
+  if (approx_eq(s.free_re, 1) && approx_eq(s.reward, 1)) start_rewarded_advert(g, ad_reward_free_revive, kOwedAdvertWait);
+}
+
+void trg_ui::step() { touch_sparkle(world()); }
+
+}  // namespace zv

@@ -1,0 +1,70 @@
+#include "menus/sensitivity_slider.h"
+
+#include <algorithm>
+
+#include "core/button.h"
+#include "core/sound_names.h"
+#include "core/text_draw.h"
+#include "engine/world.h"
+
+namespace zv {
+
+namespace {
+
+constexpr double kKnobDepth = kButtonDepth - 2;  // above the track
+
+}  // namespace
+
+double knob_x_for(double left_end, double ctrl) {
+  // A damaged save could hold any number; the knob stays reachable so it can be fixed.
+  return left_end + std::clamp((ctrl - 1) * kSliderStep, 0.0, kSliderLength);
+}
+
+void ui_ctrl_pannel::create() {
+  depth = kButtonDepth;
+  sprite = world().sprites().id_of("s_ui_ctrl_pannel");
+  image_speed = 0;
+  ui_ctrl_bt* knob = world().create<ui_ctrl_bt>(knob_x_for(x, gs().ctrl), y);
+  knob->xxx = x;
+  word = text("text0");
+}
+
+void ui_ctrl_pannel::draw() {
+  draw_self();
+  const bool cjk = gs().language == 1;
+  TextStyle st;
+  st.font = font();
+  st.color = Color{128, 128, 128};
+  Draw& d = world().draw();
+  d.text(x + 128, y - (cjk ? 34 : 35) + (cjk ? 2 : 5), word, st);
+  st.color = kWhite;
+  d.text(x + 128, y - (cjk ? 34 : 35), word, st);
+}
+
+void ui_ctrl_bt::create() {
+  depth = kKnobDepth;
+  sprite = world().sprites().id_of("s_ui_ctrl_bt");
+  image_speed = 0;
+}
+
+void ui_ctrl_bt::pressed() {
+  if (press != 0 || gs().ui != 1) return;
+  press = 1;
+  touch = world().event_touch();
+  sound().play(snd::slider);
+}
+
+void ui_ctrl_bt::step() {
+  if (press != 1 || touch < 0) return;
+  const TouchPoint& t = world().touch(touch);
+  if (t.x >= xxx && t.x <= xxx + kSliderLength) x = t.x;
+  else x = std::clamp(x, xxx, xxx + kSliderLength);
+  if (!t.released) return;
+  press = 0;
+  touch = -1;
+  GameState& s = gs();
+  s.ctrl = 1 + (x - xxx) / kSliderStep;
+  save_fields({&s.ctrl});
+}
+
+}  // namespace zv

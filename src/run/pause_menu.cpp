@@ -1,0 +1,86 @@
+#include "run/pause_menu.h"
+
+#include "core/screen_layout.h"
+#include "core/sound_button.h"
+#include "core/sound_gate.h"
+#include "core/sound_names.h"
+#include "core/spawn.h"
+#include "engine/named_type.h"
+#include "engine/world.h"
+
+namespace zv {
+
+namespace {
+
+constexpr double kBoardDepth = kButtonDepth + 1;  // under the menu's buttons
+
+// What the pause holds still. Coins, effects, widgets and the bomb button run on.
+const NamedType kFrozen[] = {NamedType("enemy_mother"), NamedType("blt_mother"), NamedType("buff_pl"),
+                             NamedType("cha_pl"),       NamedType("trg_game"),   NamedType("trg_bsmd"),
+                             NamedType("trg_boss"),     NamedType("boss_mother")};
+
+const NamedType kPauseButton("bt_pause"), kHome("bt_home"), kSlider("ui_ctrl_pannel"), kKnob("ui_ctrl_bt"),
+    kSideSwitch("bt_left");
+
+void music_gain(SoundGate& s, double gain) {
+  for (const char* track : {kMusicTracks[1], kMusicTracks[2]})
+    if (s.playing(track)) s.set_gain(track, gain, 500);
+}
+
+}  // namespace
+
+void open_pause_menu(Game& g, double layer) {
+  World& w = *g.world;
+  for (const NamedType& t : kFrozen)
+    if (const TypeDesc* d = t.get()) w.set_active_of(*d, false);
+
+  w.create<bt_resume>(kRoomCentre, 950);
+  spawn(g, "bt_left", kRoomCentre, 800);
+  spawn(g, "bt_home", kRoomCentre - 150, 800);
+  w.create<bt_sound>(kRoomCentre + 150, 800);
+  spawn(g, "ui_ctrl_pannel", kRoomCentre - 78, 660);
+  w.create<ui_staff>(kRoomCentre, 330);
+
+  g.sound.play(snd::press);
+  music_gain(g.sound, 0.3);
+  g.sound.loops_pause(0);
+
+  destroy_all(w, kPauseButton);
+  w.room_speed = 30;
+  g.gs.ui = layer;
+}
+
+void resume_from_pause(Game& g) {
+  World& w = *g.world;
+  w.activate_all();
+  w.room_speed = kLeadInSpeed;
+  g.gs.ui = 0;
+  g.gs.pause = kLeadInFrames;
+  music_gain(g.sound, 1);
+  spawn(g, "bt_pause", kRoomCentre + 280, 50);
+
+  destroy_all(w, kHome);
+  destroy_all(w, kSlider);
+  destroy_all(w, kKnob);
+  destroy_all(w, kSideSwitch);
+  w.each<bt_sound>([](bt_sound& b) { b.destroy(); });
+  w.each<ui_staff>([](ui_staff& s) { s.destroy(); });
+  w.each<bt_resume>([](bt_resume& b) { b.destroy(); });
+}
+
+void bt_resume::create() {
+  bt_mother::create();
+  mode = 1;
+  sprite = world().sprites().id_of("s_bt_resume");
+  image_speed = 0;
+}
+
+void bt_resume::action() { resume_from_pause(game()); }
+
+void ui_staff::create() {
+  depth = kBoardDepth;
+  sprite = world().sprites().id_of("s_ui_staff");
+  image_speed = 0;
+}
+
+}  // namespace zv
