@@ -20,17 +20,8 @@ using namespace zv;
 
 namespace {
 
-const SpriteBank& shipped_sprites() {
-  static const SpriteBank bank = [] {
-    SpriteBank b;
-    load_sprites(std::string(ZV_SOURCE_DIR) + "/assets", b);
-    return b;
-  }();
-  return bank;
-}
-
 struct BackgroundFixture : GameFixture {
-  BackgroundFixture() { world->set_sprites(shipped_sprites()); }
+  BackgroundFixture() { world->set_sprites(game_sprites()); }
 
   template <class T>
   T* lasting(double x, double y) {
@@ -69,7 +60,7 @@ bool persistent_all(BackgroundFixture& f) {
 }  // namespace
 
 TEST(SpaceBackground, PicturesHaveTheGeometryTheObjectsDrawThemWith) {
-  const SpriteBank& bank = shipped_sprites();
+  const SpriteBank& bank = game_sprites();
   std::set<std::vector<uint8_t>> backdrops;
   for (int i = 0; i < kBackdropCount; ++i) {
     const Sprite* s = bank.find("s_bg" + std::to_string(i));

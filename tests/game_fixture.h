@@ -6,6 +6,7 @@
 
 #include "app/object_table.h"
 #include "app/room_table.h"
+#include "assets/sprite_loader.h"
 #include "assets/sound_bank.h"
 #include "core/sound_gate.h"
 #include "core/sound_names.h"
@@ -84,3 +85,13 @@ struct GameFixture {
   }
   std::string save_path() const { return dir.path() + "/plane.ini"; }
 };
+
+// The shipped pictures, loaded once per test binary.
+inline const zv::SpriteBank& game_sprites() {
+  static const zv::SpriteBank bank = [] {
+    zv::SpriteBank b;
+    zv::load_sprites(std::string(ZV_SOURCE_DIR) + "/assets", b);
+    return b;
+  }();
+  return bank;
+}

@@ -46,9 +46,7 @@ struct AdvertTest : ::testing::Test {
     auto s = std::make_unique<ScriptedAdverts>();
     service = s.get();
     f.services.adverts = std::move(s);
-    SpriteBank bank;
-    load_sprites(f.game.assets_dir, bank);
-    f.world->set_sprites(bank);
+    f.world->set_sprites(game_sprites());
     f.game.lang.open(f.game.lang_path("en.ini"));
     SoundSamples smp;
     smp.stereo.assign(static_cast<size_t>(0.1 * smp.rate) * 2, 0);
@@ -327,19 +325,7 @@ namespace {
 // A tablet's 3:4 display shows the margins beside the playfield, where the borders are.
 struct AdvertScene : SceneFixture {
   void SetUp() override {
-    zv::VideoOptions o;
-    o.headless = true;
-    o.display_w = 480;
-    o.display_h = 640;
-    ASSERT_TRUE(video.open(o, nullptr));
-    for (int i = 0; i < zv::font_count; ++i)
-      video.fonts().add(i, zv::FontSpec{zv::font_name(static_cast<zv::FontId>(i)), zv::kFontPixelSize});
-    zv::SpriteBank bank;
-    zv::load_sprites(f.game.assets_dir, bank);
-    f.world->set_sprites(bank);
-    f.device.display_width = 480;
-    f.device.display_height = 640;
-    zv::choose_game_language(f.game);
+    open(480, 640);
     apply_screen_layout(f.game.gs, *f.world, 480, 640);
   }
   // Mean brightness of a block of a frame, in port pixels.

@@ -65,9 +65,7 @@ struct OverScreen {
     blip.stereo.assign(2000, 0);
     for (const char* r : {snd::new_record, snd::gift_box}) f.sounds.add(r, blip);
     f.sounds.load_into(f.audio);
-    SpriteBank bank;
-    load_sprites(f.game.assets_dir, bank);
-    f.world->set_sprites(bank);
+    f.world->set_sprites(game_sprites());
     choose_game_language(f.game);
     auto g = std::make_unique<PostedScores>();
     games = g.get();

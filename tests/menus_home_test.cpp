@@ -35,15 +35,6 @@ struct CountingAdverts : AdvertService {
   std::vector<AdvertEvent> take_events() override { return {}; }
 };
 
-const SpriteBank& shipped_sprites() {
-  static SpriteBank bank = [] {
-    SpriteBank b;
-    load_sprites(std::string(ZV_SOURCE_DIR) + "/assets", b);
-    return b;
-  }();
-  return bank;
-}
-
 struct HomeTest : ::testing::Test {
   GameFixture f;
   InputTracker in;
@@ -53,7 +44,7 @@ struct HomeTest : ::testing::Test {
     auto a = std::make_unique<CountingAdverts>();
     adverts = a.get();
     f.services.adverts = std::move(a);
-    f.world->set_sprites(shipped_sprites());
+    f.world->set_sprites(game_sprites());
     for (const char* name : {snd::run_start, snd::logo}) {
       SoundSamples smp;
       smp.stereo.assign(static_cast<size_t>(smp.rate), 0);

@@ -27,15 +27,6 @@ using namespace zv;
 
 namespace {
 
-const SpriteBank& shipped_sprites() {
-  static const SpriteBank bank = [] {
-    SpriteBank b;
-    load_sprites(std::string(ZV_SOURCE_DIR) + "/assets", b);
-    return b;
-  }();
-  return bank;
-}
-
 // Where the menu puts its controls.
 constexpr double kResumeY = 950, kRowY = 800, kSliderY = 660;
 constexpr double kTrackLeft = kRoomCentre - 78;
@@ -48,7 +39,7 @@ struct PauseRig {
 
   explicit PauseRig(bool returned_before_the_run = false) {
     if (returned_before_the_run) f.device.note_returned_from_background();
-    f.world->set_sprites(shipped_sprites());
+    f.world->set_sprites(game_sprites());
     f.world->start_room(room_game);
     f.frames(2);
   }

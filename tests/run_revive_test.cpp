@@ -24,22 +24,13 @@ using namespace zv;
 
 namespace {
 
-const SpriteBank& shipped_sprites() {
-  static const SpriteBank bank = [] {
-    SpriteBank b;
-    load_sprites(std::string(ZV_SOURCE_DIR) + "/assets", b);
-    return b;
-  }();
-  return bank;
-}
-
 // A run with the shipped pictures (buttons need their outlines to be touched) and texts.
 struct ReviveRun {
   GameFixture f;
   InputTracker in;
 
   ReviveRun() {
-    f.world->set_sprites(shipped_sprites());
+    f.world->set_sprites(game_sprites());
     choose_game_language(f.game);
   }
   GameState& gs() { return f.game.gs; }

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "assets/sprite_loader.h"
 #include "core/language.h"
 #include "core/lasting_objects.h"
 #include "game_fixture.h"
@@ -18,19 +17,19 @@ struct SceneFixture : ::testing::Test {
   GameFixture f;
   zv::SdlVideo video;
 
-  void SetUp() override {
+  void SetUp() override { open(360, 640); }
+  // Opens the headless window at a display size and loads the fonts and pictures.
+  void open(int display_w, int display_h) {
     zv::VideoOptions o;
     o.headless = true;
-    o.display_w = 360;
-    o.display_h = 640;
+    o.display_w = display_w;
+    o.display_h = display_h;
     ASSERT_TRUE(video.open(o, nullptr));
     for (int i = 0; i < zv::font_count; ++i)
       video.fonts().add(i, zv::FontSpec{zv::font_name(static_cast<zv::FontId>(i)), zv::kFontPixelSize});
-    zv::SpriteBank bank;
-    zv::load_sprites(f.game.assets_dir, bank);
-    f.world->set_sprites(bank);
-    f.device.display_width = 360;
-    f.device.display_height = 640;
+    f.world->set_sprites(game_sprites());
+    f.device.display_width = display_w;
+    f.device.display_height = display_h;
     zv::choose_game_language(f.game);
   }
   // The space background and the coin counter, as the boot screen leaves them.

@@ -1,6 +1,7 @@
 #include "core/screen_layout.h"
 
 #include "core/game_state.h"
+#include "engine/instance.h"
 #include "engine/world.h"
 
 namespace zv {
@@ -27,6 +28,16 @@ void apply_screen_layout(GameState& gs, World& world, double display_w, double d
   gs.xview = g.view_x;
   world.view = {g.view_x, 0, g.view_w, g.view_h};
   world.shake_x = world.shake_y = 0;
+}
+
+void bounce_off_playfield_sides(Instance& inst, const GameState& gs) {
+  if (inst.x + inst.hspeed() < gs.edge_l) {
+    inst.x = gs.edge_l;
+    inst.set_hspeed(-inst.hspeed());
+  } else if (inst.x + inst.hspeed() > gs.edge_r) {
+    inst.x = gs.edge_r;
+    inst.set_hspeed(-inst.hspeed());
+  }
 }
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 namespace zv {
 
 struct GameState;
+class Instance;
 class World;
 
 constexpr double kRoomWidth = 852;
@@ -20,5 +21,9 @@ ViewGeometry view_geometry(double display_w, double display_h);
 
 // What every screen controller does first: sets screen_ratio, edges, the view and xview.
 void apply_screen_layout(GameState& gs, World& world, double display_w, double display_h);
+
+// Coins and power-ups stay in the playfield: when the next move would cross a side edge,
+// the object is put on the edge and its sideways speed reversed.
+void bounce_off_playfield_sides(Instance& inst, const GameState& gs);
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
 #include "engine/numbers.h"
@@ -52,14 +53,7 @@ void CoinBase::step() {
   World& w = world();
   const GameState& g = gs();
 
-  // Bounce off the playfield's sides, back onto the edge.
-  if (x + hspeed() < g.edge_l) {
-    x = g.edge_l;
-    set_hspeed(-hspeed());
-  } else if (x + hspeed() > g.edge_r) {
-    x = g.edge_r;
-    set_hspeed(-hspeed());
-  }
+  bounce_off_playfield_sides(*this, g);
 
   // Gone below the screen: lost, not collected.
   if (y > w.room_height()) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/floating_words.h"
+#include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
 #include "effects/explosions.h"
@@ -121,13 +122,7 @@ void buff_pl::step() {
   World& w = world();
   const GameState& g = gs();
 
-  if (x + hspeed() < g.edge_l) {
-    x = g.edge_l;
-    set_hspeed(-hspeed());
-  } else if (x + hspeed() > g.edge_r) {
-    x = g.edge_r;
-    set_hspeed(-hspeed());
-  }
+  bounce_off_playfield_sides(*this, g);
 
   // No power-up lives through the falling-blocks fight.
   if (y > w.room_height() || any_exists(w, kFallingBlocksBoss)) {
