@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "core/spawn.h"
@@ -19,8 +20,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kYellow{255, 255, 0}, kOrange{255, 160, 64}, kRed{255, 0, 0};
-constexpr Color kGreen{0, 255, 0}, kDarkGreen{0, 128, 0}, kDarkGrey{64, 64, 64};
 constexpr Color kFlashTint{255, 100, 100};
 constexpr double kBossScale = 5;
 

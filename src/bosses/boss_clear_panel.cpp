@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
@@ -14,8 +15,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kYellow{255, 255, 0}, kOrange{255, 160, 64}, kRed{255, 0, 0}, kEmber{204, 74, 34};
-constexpr Color kGrey{128, 128, 128}, kGreen{0, 255, 0}, kDarkGreen{0, 128, 0};
 constexpr int kBackBurstDepth = -71;
 
 void line(Draw& d, FontId font, double x, double y, const std::string& s, Color c, Color shadow, double drop,

@@ -25,7 +25,7 @@ const BossFacts kBosses[8] = {
     {"boss_7", "s_ui_logo_boss_fighter", 500, 1050},   {"boss_8", "s_ui_logo_boss_music", 500, 1050},
 };
 
-constexpr Color kTrack{70, 70, 70}, kGold{253, 211, 0}, kOrange{215, 129, 27}, kRed{193, 53, 51};
+constexpr Color kTrack{70, 70, 70}, kBarGold{253, 211, 0}, kBarOrange{215, 129, 27}, kBarRed{193, 53, 51};
 constexpr double kLogoLife = 90;
 constexpr double kPowerUpPeriod = 600;
 
@@ -157,7 +157,7 @@ void trg_boss::draw_time_bar() {
     if (const Sprite* sp = bank.find(m.name)) d.sprite(*sp, m.x, 75, SpriteDraw{});
   d.rect(c - 150, 90, c + 150, 93, kTrack, 1, false);
   if (!(boss_t < 2 * t_bonus)) return;
-  const Color colour = boss_t < t_bonus ? kGold : (boss_t < 1.5 * t_bonus ? kOrange : kRed);
+  const Color colour = boss_t < t_bonus ? kBarGold : (boss_t < 1.5 * t_bonus ? kBarOrange : kBarRed);
   d.rect(c - 150, 90, c + 150 - boss_t * t_max, 93, colour, 1, false);
 }
 

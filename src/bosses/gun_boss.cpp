@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "core/spawn.h"
@@ -17,8 +18,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kOrange{255, 160, 64}, kRed{255, 0, 0}, kMagenta{255, 0, 255}, kPurple{128, 0, 128};
-constexpr Color kCyan{0, 255, 255}, kBlue{0, 0, 255};
 constexpr Color kTint{159, 112, 242};
 constexpr double kReach = 150;
 constexpr double kMuzzleX = 83, kMuzzleY = 93;  // the two gun muzzles, off the centre

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "core/spawn.h"
@@ -19,7 +20,6 @@ namespace zv {
 namespace {
 
 constexpr Color kTint{60, 255, 210};
-constexpr Color kGreen{0, 255, 0}, kCyan{0, 255, 255};
 constexpr double kReach = 150;
 constexpr double kSprayY = 157;   // the spray's mouth, below her centre
 constexpr double kSawY = -156;    // where saws leave, above her

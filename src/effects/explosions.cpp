@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_colors.h"
 #include "engine/numbers.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
@@ -10,10 +11,6 @@ namespace zv {
 
 namespace {
 constexpr double kPlayScale = 5;  // play objects are drawn at five times their pixels
-constexpr Color kYellow{255, 255, 0};
-constexpr Color kOrange{255, 160, 64};
-constexpr Color kRed{255, 0, 0};
-constexpr Color kDarkGrey{64, 64, 64};
 }  // namespace
 
 void ptc_exp_self::create() {

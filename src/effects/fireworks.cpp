@@ -2,23 +2,13 @@
 
 #include <algorithm>
 
+#include "core/game_colors.h"
 #include "effects/debris_bursts.h"
 #include "engine/world.h"
 
 namespace zv {
 
 namespace {
-
-constexpr Color kYellow{255, 255, 0};
-constexpr Color kOrange{255, 160, 64};
-constexpr Color kRed{255, 0, 0};
-constexpr Color kGreen{0, 255, 0};
-constexpr Color kDarkGreen{0, 128, 0};
-constexpr Color kCyan{0, 255, 255};
-constexpr Color kBlue{0, 0, 255};
-constexpr Color kNavy{0, 0, 128};
-constexpr Color kPurple{128, 0, 128};
-constexpr Color kMagenta{255, 0, 255};
 
 const FireworkColors kSchemes[kFireworkSchemes] = {
     {{kYellow, kOrange, kRed}, {kWhite, kYellow, kOrange}, {kWhite, kYellow, kRed}},

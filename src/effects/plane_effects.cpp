@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
+#include "core/game_colors.h"
 #include "engine/world.h"
 
 namespace zv {
 
 namespace {
-
-constexpr Color kYellow{255, 255, 0};
-constexpr Color kRed{255, 0, 0};
-constexpr Color kCyan{0, 255, 255};
-constexpr Color kBlue{0, 0, 255};
 
 ParticleType flame(double heading_min, double heading_max, Color middle, Color death) {
   ParticleType t;

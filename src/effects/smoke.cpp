@@ -1,14 +1,12 @@
 #include "effects/smoke.h"
 
+#include "core/game_colors.h"
 #include "effects/debris_bursts.h"
 #include "engine/world.h"
 
 namespace zv {
 
 namespace {
-constexpr Color kOrange{255, 160, 64};
-constexpr Color kRed{255, 0, 0};
-constexpr Color kDarkGrey{64, 64, 64};
 constexpr int kSmokeFrames = 30;
 }  // namespace
 

@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
+#include "core/game_colors.h"
 #include "effects/debris_bursts.h"
 #include "engine/world.h"
 
 namespace zv {
-
-namespace {
-constexpr Color kYellow{255, 255, 0};
-constexpr Color kOrange{255, 160, 64};
-constexpr Color kCyan{0, 255, 255};
-constexpr Color kBlue{0, 0, 255};
-}  // namespace
 
 void ptc_star::create() {
   sprite = world().sprites().id_of("s_ui_star");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/floating_words.h"
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
@@ -23,9 +24,7 @@ namespace zv {
 
 namespace {
 
-constexpr Color kCyan{0, 255, 255}, kBlue{0, 0, 255}, kPurple{128, 0, 128}, kMagenta{255, 0, 255};
-constexpr Color kYellow{255, 255, 0}, kOrange{255, 160, 64};
-constexpr Color kRed{255, 0, 0}, kDarkRed{111, 4, 2};
+constexpr Color kDarkRed{111, 4, 2};
 constexpr Color kFlashTint{255, 100, 100};
 
 double half_width(const Instance& m) { return std::abs(m.sprite_width()) / 2; }

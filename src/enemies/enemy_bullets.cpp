@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
@@ -15,7 +16,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kOrange{255, 160, 64}, kRed{255, 0, 0}, kMagenta{255, 0, 255}, kPurple{128, 0, 128};
 constexpr double kEnemyBulletDepth = -5;  // over every ship, so a shot is never hidden
 
 void look(Instance& b, const char* sprite_name) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
@@ -17,8 +18,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kCyan{0, 255, 255}, kBlue{0, 0, 255}, kPurple{128, 0, 128};
-constexpr Color kRed{255, 0, 0}, kMagenta{255, 0, 255};
 constexpr double kScale = 5;
 constexpr double kBarLength = 40;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
@@ -15,7 +16,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kRed{255, 0, 0}, kMagenta{255, 0, 255}, kPurple{128, 0, 128}, kOrange{255, 160, 64};
 constexpr double kScale = 5;
 constexpr double kCeiling = 100;  // a large monster that has entered never rises above this
 

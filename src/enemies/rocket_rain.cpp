@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "core/spawn.h"
@@ -17,7 +18,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kCyan{0, 255, 255}, kBlue{0, 0, 255}, kPurple{128, 0, 128};
 constexpr double kScale = 5;
 constexpr double kAcceleration = 4;
 constexpr double kFlameOffset = 10;  // the flame sits this far above the rocket's centre

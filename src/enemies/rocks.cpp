@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
@@ -22,8 +23,6 @@ const char* const kSmallRocks[kSmallRockPictures] = {"s_rock0", "s_rock1", "s_ro
 
 namespace {
 
-constexpr Color kLightGrey{192, 192, 192}, kGrey{128, 128, 128}, kDarkGrey{64, 64, 64};
-constexpr Color kYellow{255, 255, 0}, kGreen{0, 255, 0}, kDarkGreen{0, 128, 0};
 constexpr double kFallOut = 140;  // how far below the playfield a rock may fall
 
 void throw_fragments(World& w, const enemy_rock& rock, long n) {

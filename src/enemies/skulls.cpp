@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_colors.h"
 #include "core/spawn.h"
 #include "effects/debris_bursts.h"
 #include "engine/world.h"
@@ -9,8 +10,6 @@
 namespace zv {
 
 namespace {
-
-constexpr Color kRed{255, 0, 0}, kMagenta{255, 0, 255};
 
 double level_now(const GameObject& m) { return m.gs().level; }
 long count_of(double ttt) { return std::lround(ttt); }

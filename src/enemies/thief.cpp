@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
@@ -13,7 +14,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kYellow{255, 255, 0}, kOrange{255, 160, 64}, kRed{255, 0, 0};
 constexpr double kScale = 5;
 constexpr double kRunSpeed = 3;
 constexpr double kEscapeMargin = 50;  // beyond an edge by this much it is gone

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "core/spawn.h"
@@ -17,7 +18,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kGreen{0, 255, 0}, kBlue{0, 0, 255}, kPurple{128, 0, 128};
 constexpr BurstColours kWormHitColours{kGreen, kBlue, kPurple};
 constexpr double kScale = 5;
 constexpr double kOverlap = 5;       // neighbours overlap by this much, so the chain joins up

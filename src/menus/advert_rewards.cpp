@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/floating_words.h"
+#include "core/game_colors.h"
 #include "core/rooms.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
@@ -19,7 +20,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kYellow{255, 255, 0}, kOrange{255, 160, 64}, kRed{255, 0, 0};
 constexpr int kSparks = 40;
 constexpr double kSparkSpeed = 25;
 constexpr double kFreeCoinSpray = 8;

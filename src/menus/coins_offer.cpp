@@ -1,5 +1,6 @@
 #include "menus/coins_offer.h"
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "engine/numbers.h"
@@ -9,7 +10,7 @@
 namespace zv {
 
 namespace {
-constexpr Color kGreenInk{12, 185, 52}, kGrey{128, 128, 128}, kAmber{215, 126, 0}, kYellow{255, 255, 0};
+constexpr Color kGreenInk{12, 185, 52}, kAmber{215, 126, 0};
 }  // namespace
 
 bool coins_offer_open(const GameState& s) { return s.reward == 1 && s.ui == 0 && s.earn != 0; }

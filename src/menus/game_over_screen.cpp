@@ -1,5 +1,6 @@
 #include "menus/game_over_screen.h"
 
+#include "core/game_colors.h"
 #include "core/music_controller.h"
 #include "core/screen_layout.h"
 #include "core/spawn.h"
@@ -16,7 +17,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kYellow{255, 255, 0}, kOrange{255, 160, 64}, kRed{255, 0, 0};
 const NamedType kPhotoButton("bt_photo");
 
 // The first live instance of a type known by name, or null.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "core/spawn.h"
@@ -21,8 +22,7 @@ constexpr double kGiftRowDepth = -26;  // its overlay dimming covers the panel a
 constexpr double kBoxDepth = -40;
 // Half the badge's width, the gap kept beside the time, the ready text's room beside its icon.
 constexpr double kBadgeHalf = 42, kTimeGap = 10, kReadyTextWidth = 240;
-constexpr Color kBlueInk{7, 130, 192}, kGrey{128, 128, 128}, kGoldShadow{173, 120, 29}, kGold{255, 240, 69};
-constexpr Color kYellow{255, 255, 0}, kOrange{255, 160, 64};
+constexpr Color kBlueInk{7, 130, 192}, kGoldShadow{173, 120, 29}, kGold{255, 240, 69};
 
 double now_of(const GameObject& o) { return o.game().device ? o.game().device->now() : 0; }
 

@@ -1,5 +1,6 @@
 #include "menus/home_screen.h"
 
+#include "core/game_colors.h"
 #include "core/music_controller.h"
 #include "core/screen_layout.h"
 #include "effects/debris_bursts.h"
@@ -11,10 +12,6 @@
 #include "platform/services.h"
 
 namespace zv {
-
-namespace {
-constexpr Color kYellow{255, 255, 0}, kOrange{255, 160, 64}, kRed{255, 0, 0};
-}  // namespace
 
 int card_icon_frame(double card) {
   static const int kFrames[5] = {6, 0, 3, 1, 7};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "effects/debris_bursts.h"
 #include "engine/numbers.h"
@@ -10,7 +11,6 @@
 namespace zv {
 
 namespace {
-constexpr Color kYellow{255, 255, 0}, kOrange{255, 160, 64};
 constexpr double kBandDepth = -21;
 constexpr double kSweepDepth = -21.5;  // on the band, under the row's texts
 }  // namespace

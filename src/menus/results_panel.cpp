@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_colors.h"
 #include "core/rooms.h"
 #include "core/sound_names.h"
 #include "core/spawn.h"
@@ -16,7 +17,6 @@ namespace zv {
 namespace {
 
 constexpr double kPanelDepth = -25;
-constexpr Color kGrey{128, 128, 128};
 constexpr Color kBestInk{255, 190, 13}, kBestShadow{204, 74, 34};
 constexpr Color kCoinInk{255, 240, 67}, kCoinShadow{173, 120, 29};
 

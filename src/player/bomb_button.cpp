@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/button.h"
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "core/text_draw.h"
@@ -21,9 +22,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kYellow{255, 255, 0};
-constexpr Color kOrange{255, 160, 64};
-constexpr Color kGrey{128, 128, 128};
 constexpr double kSideOffset = 220;
 constexpr double kGreyAlpha = 0.2;
 constexpr double kRingFrames = 30;

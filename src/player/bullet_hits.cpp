@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_colors.h"
 #include "core/game_state.h"
 #include "effects/debris_bursts.h"
 #include "effects/explosions.h"
@@ -11,10 +12,6 @@
 namespace zv {
 
 namespace {
-
-constexpr Color kYellow{255, 255, 0};
-constexpr Color kOrange{255, 160, 64};
-constexpr Color kRed{255, 0, 0};
 
 // Flash, look and knock-back of a hit that did not destroy.
 void show_hit(enemy_cha_mother& m, double k, bool flash) {

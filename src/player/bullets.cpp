@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_colors.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
 #include "effects/explosions.h"
@@ -16,12 +17,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kYellow{255, 255, 0};
-constexpr Color kGreen{0, 255, 0};
-constexpr Color kDarkGreen{0, 128, 0};
-constexpr Color kCyan{0, 255, 255};
-constexpr Color kOrange{255, 160, 64};
-constexpr Color kRed{255, 0, 0};
 constexpr Color kWater{29, 225, 180};
 
 const NamedType kBricks{"boss_6_brick_mother"};

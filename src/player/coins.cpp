@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
@@ -14,13 +15,7 @@ namespace zv {
 
 namespace {
 
-constexpr Color kOrange{255, 160, 64};
 constexpr Color kTeal{0, 128, 128};
-constexpr Color kCyan{0, 255, 255};
-constexpr Color kBlue{0, 0, 255};
-constexpr Color kGrey{128, 128, 128};
-constexpr Color kYellow{255, 255, 0};
-constexpr Color kRed{255, 0, 0};
 
 constexpr double kSpinSpeed = 0.25;  // frames of the turning picture per game frame
 

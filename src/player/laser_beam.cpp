@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/game_colors.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
 #include "effects/plane_effects.h"
@@ -15,9 +16,6 @@
 namespace zv {
 
 namespace {
-constexpr Color kYellow{255, 255, 0};
-constexpr Color kGreen{0, 255, 0};
-constexpr Color kDarkGreen{0, 128, 0};
 constexpr double kFanHeight = 1136;
 
 // Of everything in the beam's column, the one closest to its base: the beam stops at

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/game_colors.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
 #include "effects/explosions.h"
@@ -23,15 +24,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kYellow{255, 255, 0};
-constexpr Color kOrange{255, 160, 64};
-constexpr Color kRed{255, 0, 0};
-constexpr Color kGreen{0, 255, 0};
-constexpr Color kDarkGreen{0, 128, 0};
-constexpr Color kCyan{0, 255, 255};
-constexpr Color kBlue{0, 0, 255};
-constexpr Color kNavy{0, 0, 128};
-constexpr Color kGrey{128, 128, 128};
 constexpr Color kSpray{60, 255, 210};
 
 const NamedType kShieldBubble{"buff_shield"};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/floating_words.h"
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
@@ -24,18 +25,7 @@ namespace zv {
 
 namespace {
 
-constexpr Color kYellow{255, 255, 0};
-constexpr Color kOrange{255, 160, 64};
-constexpr Color kRed{255, 0, 0};
-constexpr Color kGreen{0, 255, 0};
-constexpr Color kDarkGreen{0, 128, 0};
-constexpr Color kCyan{0, 255, 255};
-constexpr Color kBlue{0, 0, 255};
-constexpr Color kNavy{0, 0, 128};
-constexpr Color kPurple{128, 0, 128};
-constexpr Color kMagenta{255, 0, 255};
 constexpr Color kPink{255, 122, 234};
-constexpr Color kEmber{204, 74, 34};
 
 const NamedType kFallingBlocksBoss{"boss_6"};
 const NamedType kBombButton{"bt_bomb"};

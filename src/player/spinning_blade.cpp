@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_colors.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
 #include "effects/explosions.h"
@@ -10,12 +11,6 @@
 #include "player/bullet_hits.h"
 
 namespace zv {
-
-namespace {
-constexpr Color kCyan{0, 255, 255};
-constexpr Color kBlue{0, 0, 255};
-constexpr Color kNavy{0, 0, 128};
-}  // namespace
 
 void blt5::create() {
   look(on_plane(19) ? "s_blt_saw" : on_plane(22) ? "s_blt_tetris4" : "s_blt5");

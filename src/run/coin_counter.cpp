@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_colors.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
 #include "engine/world.h"
@@ -10,8 +11,6 @@ namespace zv {
 
 namespace {
 constexpr double kCounterDepth = -30;
-const Color kOrange{255, 160, 64};
-const Color kRed{255, 0, 0};
 }  // namespace
 
 void ui_coin::create() {

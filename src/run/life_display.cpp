@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/game_colors.h"
 #include "engine/world.h"
 #include "player/plane.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr double kRestY = 85;
 constexpr double kDepth = -30;
-constexpr Color kGrey{128, 128, 128};
 
 // The plane, even while the pause menu holds it (find() would not see it then).
 const cha_pl* any_plane(const World& w) {

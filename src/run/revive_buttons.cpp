@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/floating_words.h"
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "engine/numbers.h"
@@ -14,7 +15,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kLightGrey{192, 192, 192}, kGrey{128, 128, 128}, kDarkGrey{64, 64, 64};
 constexpr Color kPriceShade{23, 136, 192}, kLitMid{163, 201, 125}, kLitLow{79, 177, 1};
 constexpr double kShakeFrames = 12;
 constexpr double kBlinkFrames = 11;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/game_colors.h"
 #include "core/rooms.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
@@ -18,7 +19,6 @@ namespace zv {
 
 namespace {
 
-constexpr Color kGrey{128, 128, 128}, kDarkGrey{64, 64, 64};
 constexpr double kHeartScale = 5;
 constexpr double kDuckedGain = 0.3;
 constexpr int kFadeMs = 500;

@@ -4,6 +4,7 @@
 
 #include "core/floating_words.h"
 #include "core/game.h"
+#include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
@@ -12,9 +13,6 @@
 namespace zv {
 
 namespace {
-
-const Color kGrey{128, 128, 128}, kDarkGrey{64, 64, 64}, kCyan{0, 255, 255}, kOrange{255, 160, 64};
-const Color kNavy{0, 0, 128}, kBlue{0, 0, 255}, kYellow{255, 255, 0}, kEmber{204, 74, 34};
 
 std::string score_text(double score) { return std::to_string(static_cast<long long>(std::floor(score))); }
 
