@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Long unattended play: runs the game headless with --autoplay for FRAMES frames (default
+# 100000) in a fresh data folder, samples its memory and checks the save file every few
+# seconds, and fails on a crash, a damaged save file or memory that keeps growing.
+# Usage: scripts/soak.sh [FRAMES] [BUILD_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+frames=${1:-100000}
+build=${2:-$root/build}
+exe="$build/zorvane"
+[ -x "$exe" ] || { echo "soak: build first (no $exe)" >&2; exit 2; }
+work=$(mktemp -d /tmp/zorvane-soak-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$exe" --headless --autoplay --display 360x640 --seed 7 \
+  --frames "$frames" --data-dir "$work/data" --dump-state "$work/end.ini" >"$work/log" 2>&1 &
+pid=$!
+
+check_save() {
+  local f="$work/data/plane.ini"
+  [ -f "$f" ] || return 0
+  # One [game] section of key = number or key = text lines, nothing else.
+  awk 'NR==1 && $0!="[game]" {bad=1} NR>1 && $0!~/^[a-z_0-9]+ = .*$/ && $0!="" {bad=1} END {exit bad}' "$f" ||
+    { echo "soak: damaged save file:" >&2; cat "$f" >&2; return 1; }
+  grep -qE '^gold = -?[0-9.e+]+$' "$f" || { echo "soak: no readable gold in the save file" >&2; return 1; }
+}
+
+samples=()
+while kill -0 "$pid" 2>/dev/null; do
+  rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
+  [ -n "$rss" ] && samples+=("$rss")
+  check_save || { kill "$pid"; exit 1; }
+  sleep 5
+done
+wait "$pid" || { echo "soak: the game failed:" >&2; tail -20 "$work/log" >&2; exit 1; }
+check_save
+
+n=${#samples[@]}
+if [ "$n" -ge 4 ]; then
+  early=${samples[$((n / 4))]}
+  late=${samples[$((n - 1))]}
+  echo "soak: $frames frames, memory ${early} kB at a quarter, ${late} kB at the end ($n samples)"
+  # Flat: the last sample within 10 % (and 8 MB) of the one a quarter in.
+  if [ "$late" -gt $((early + early / 10 + 8192)) ]; then
+    echo "soak: memory grew" >&2
+    exit 1
+  fi
+fi
+grep -E '^(room|best|gold|frame)=' "$work/end.ini" | tr '\n' ' '
+echo
+echo "soak: passed"

@@ -1,0 +1,59 @@
+// A whole session as a player's machine runs it, unattended: the first launch reaches the
+// home screen, a scripted tap starts a run, the autopilot plays it, the plane dies, the
+// revive offer runs out, the game-over screen is shown and the next run starts. What the
+// player has at the end must add up: the record and the wallet in the save file, the
+// coins of the run under way on top.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/ini_file.h"
+#include "temp_dir.h"
+
+using zv::IniFile;
+
+namespace {
+
+int run_game(const std::string& args) {
+  std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(ZV_TEST_BINARY) + "' " + args + " >/dev/null 2>&1";
+  int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+IniFile ini_of(const std::string& path) {
+  IniFile ini;
+  ini.load_file(path);
+  return ini;
+}
+
+}  // namespace
+
+TEST(EndToEnd, AnUnattendedSessionGoesRoundFromHomeThroughGameOverIntoTheNextRun) {
+  TempDir d;
+  const std::string taps = d.path() + "/taps.txt", dump = d.path() + "/state.ini";
+  {
+    std::ofstream f(taps);
+    f << "# the start button of the home screen, once its title has settled\n"
+         "200 down 0 466 950\n201 up 0 466 950\n";
+  }
+  ASSERT_EQ(run_game("--headless --seed 3 --display 360x640 --autoplay --frames 5000 --input '" + taps +
+                     "' --data-dir '" + d.path() + "/data' --dump-state '" + dump + "'"),
+            0);
+  IniFile state = ini_of(dump), save = ini_of(d.path() + "/data/plane.ini");
+  // A run ended (a record was kept) and another is under way.
+  EXPECT_EQ(state.read_string("runtime", "room", ""), "room_game");
+  const double best = state.read_real("game", "best", -1);
+  EXPECT_GT(best, 0);
+  EXPECT_EQ(save.read_real("game", "best", -1), best);
+  // The wallet: what the save file holds, plus the coins of this run, which has not met a
+  // revive offer yet (the offer and the run's end are what write them).
+  ASSERT_EQ(state.read_real("game", "re", -1), 0);
+  ASSERT_EQ(state.read_real("instances", "ui_big_heart", -1), 0);
+  const double saved_gold = save.read_real("game", "gold", -1);
+  EXPECT_GT(saved_gold, 0);
+  EXPECT_DOUBLE_EQ(state.read_real("game", "gold", -1), saved_gold + state.read_real("game", "earn", -1));
+}
