@@ -3,6 +3,7 @@
 // sensitivity slider and bomb-side switch with their saves. One scene of the menu.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,23 @@ struct PauseRig {
 const char* const kMenuWidgets[] = {"bt_resume", "bt_left", "bt_sound", "ui_ctrl_pannel", "ui_ctrl_bt", "ui_staff"};
 
 }  // namespace
+
+TEST(Pause, SpawnersReleaseNothingWhileTheRunIsFrozen) {
+  PauseRig t;
+  t.g.level = 30;  // the rocket rain then releases in most frames
+  std::map<std::string, int> released;
+  t.f.game.on_spawn = [&](const std::string& type, double, double) { released[type] += 1; };
+  for (const char* spawner : {"trg_rocket", "trg_bat", "trg_rock"}) ASSERT_NE(spawn(t.f.game, spawner, kRoomCentre, 0), nullptr);
+  t.pause();
+  released.clear();
+  t.f.frames(120);
+  EXPECT_EQ(released["pl_roket"], 0);
+  EXPECT_EQ(released["pl_bat"] + released["pl_bat_2"], 0);
+  EXPECT_EQ(released["enemy_rock"], 0);
+  t.resume();
+  t.f.frames(60);
+  EXPECT_GT(released["pl_roket"], 0) << "the rain goes on after the lead-in";
+}
 
 TEST(Pause, ThePauseButtonFreezesTheRunAndOpensTheMenu) {
   PauseRig t;

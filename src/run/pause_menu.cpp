@@ -7,17 +7,13 @@
 #include "core/spawn.h"
 #include "engine/named_type.h"
 #include "engine/world.h"
+#include "run/run_freeze.h"
 
 namespace zv {
 
 namespace {
 
 constexpr double kBoardDepth = kButtonDepth + 1;  // under the menu's buttons
-
-// What the pause holds still. Coins, effects, widgets and the bomb button run on.
-const NamedType kFrozen[] = {NamedType("enemy_mother"), NamedType("blt_mother"), NamedType("buff_pl"),
-                             NamedType("cha_pl"),       NamedType("trg_game"),   NamedType("trg_bsmd"),
-                             NamedType("trg_boss"),     NamedType("boss_mother")};
 
 const NamedType kPauseButton("bt_pause"), kHome("bt_home"), kSlider("ui_ctrl_pannel"), kKnob("ui_ctrl_bt"),
     kSideSwitch("bt_left");
@@ -31,8 +27,7 @@ void music_gain(SoundGate& s, double gain) {
 
 void open_pause_menu(Game& g, double layer) {
   World& w = *g.world;
-  for (const NamedType& t : kFrozen)
-    if (const TypeDesc* d = t.get()) w.set_active_of(*d, false);
+  freeze_run(w);
 
   w.create<bt_resume>(kRoomCentre, 950);
   spawn(g, "bt_left", kRoomCentre, 800);

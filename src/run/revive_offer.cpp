@@ -14,6 +14,7 @@
 #include "player/plane.h"
 #include "player/shield_bubble.h"
 #include "run/revive_buttons.h"
+#include "run/run_freeze.h"
 
 namespace zv {
 
@@ -26,9 +27,6 @@ constexpr double kLeadIn = 20;
 constexpr double kReviveShield = 90;
 
 const char* const kFightTracks[] = {"sd_bgm_fight", "sd_bgm_boss"};
-const NamedType kFrozen[] = {NamedType("enemy_mother"), NamedType("blt_mother"), NamedType("buff_pl"),
-                             NamedType("trg_game"),     NamedType("trg_bsmd"),   NamedType("trg_boss"),
-                             NamedType("boss_mother")};
 const NamedType kBackButton("bt_back");
 
 void put_text(Draw& d, FontId font, double x, double y, const std::string& s, Color c, double scale, double alpha = 1) {
@@ -112,8 +110,7 @@ void ui_logo_continue::create() {
 void open_revive_offer(Game& g) {
   World& w = *g.world;
   w.create<ui_big_heart>(kRoomCentre, kOfferY);
-  for (const NamedType& type : kFrozen)
-    if (const TypeDesc* t = type.get()) w.set_active_of(*t, false);
+  freeze_run(w);
   g.sound.loops_pause(1);
   fade_fight_music(g.sound, kDuckedGain);
 }
