@@ -52,6 +52,12 @@ struct EncounterTest : ::testing::Test {
     smp.stereo.assign(static_cast<size_t>(0.1 * smp.rate) * 2, 0);
     for (const char* n : {snd::boss_intro, snd::confirm}) f.sounds.add(n, smp);
     f.sounds.load_into(f.audio);
+    // Small stand-ins for the grade pictures, so a wrong grade shows as a wrong picture.
+    for (const char* n : {"s_ui_rating", "s_ui_rating1", "s_ui_rating2", "s_ui_rating3"}) {
+      Sprite pic(n, 2, 2, 1, 1);
+      pic.add_frame(std::vector<Rgba>(4, Rgba{255, 255, 255, 255}));
+      f.world->sprites().add(pic);
+    }
   }
 
   // An encounter with boss 1 whose intro is over and whose boss stands in place.
@@ -80,6 +86,19 @@ struct EncounterTest : ::testing::Test {
   }
 };
 
+// Keeps the right end of every rectangle too: the time bar's length is read from it.
+struct SpanDraw : RecordingDraw {
+  std::vector<double> right;
+  void begin_frame(const ViewRect& v, Color c) override {
+    RecordingDraw::begin_frame(v, c);
+    right.clear();
+  }
+  void rect(double x1, double y1, double x2, double y2, Color c, double a, bool outline, bool additive) override {
+    RecordingDraw::rect(x1, y1, x2, y2, c, a, outline, additive);
+    right.push_back(x2);
+  }
+};
+
 }  // namespace
 
 TEST(BossCycle, FollowsOneToEightAndStartsAgain) {
@@ -96,13 +115,16 @@ TEST(BossRatingTable, ByFightTimeAgainstTheBonusTime) {
     int stars;
     const char* bonus;
     double score;
-  } const cases[] = {{599.99, 3, "x 50%", 750}, {600, 2, "x 20%", 600}, {899.5, 2, "x 20%", 600},
-                     {900, 1, "x 10%", 550},    {1199.9, 1, "x 10%", 550}, {1200, 0, "", 500}};
+    const char* picture;  // null: the panel keeps its own
+  } const cases[] = {{599.99, 3, "x 50%", 750, "s_ui_rating3"}, {600, 2, "x 20%", 600, "s_ui_rating2"},
+                     {899.5, 2, "x 20%", 600, "s_ui_rating2"},  {900, 1, "x 10%", 550, "s_ui_rating1"},
+                     {1199.9, 1, "x 10%", 550, "s_ui_rating1"}, {1200, 0, "", 500, nullptr}};
   for (const auto& c : cases) {
     const BossRating r = rate_boss_fight(c.t, 600);
     EXPECT_EQ(r.stars, c.stars) << c.t;
     EXPECT_STREQ(r.bonus, c.bonus) << c.t;
     EXPECT_EQ(r.score, c.score) << c.t;
+    EXPECT_EQ(r.picture ? std::string(r.picture) : "", c.picture ? std::string(c.picture) : "") << c.t;
   }
 }
 
@@ -264,4 +286,94 @@ TEST_F(EncounterTest, PanelBlinksFadesAndRemovesItself) {
   EXPECT_NE(f.world->find<ui_rating>(id), nullptr);
   f.frames(1);
   EXPECT_EQ(f.world->find<ui_rating>(id), nullptr);
+}
+
+TEST_F(EncounterTest, TimeBarShrinksPastTheMarkersAndChangesColour) {
+  trg_boss* e = fight_boss_one();
+  e->buff_t = 1e9;
+  const Color track{70, 70, 70}, gold{253, 211, 0}, orange{215, 129, 27}, red{193, 53, 51};
+  struct {
+    double boss_t;  // after the frame
+    bool bar;
+    Color colour;
+    double right;
+  } const cases[] = {{1, true, gold, 575.75},     {599, true, gold, 426.25}, {600, true, orange, 426},
+                     {899, true, orange, 351.25}, {900, true, red, 351},     {1199, true, red, 276.25},
+                     {1200, false, {}, 0}};
+  SpanDraw d;
+  for (const auto& c : cases) {
+    e->boss_t = c.boss_t - 1;
+    d.begin_frame(f.world->visible_view(), kBlack);
+    f.world->run_frame({}, d);
+    ASSERT_EQ(e->boss_t, c.boss_t);
+    std::vector<size_t> rects;
+    for (size_t i = 0; i < d.calls.size(); ++i)
+      if (d.calls[i].what == "rect") rects.push_back(i);
+    ASSERT_EQ(rects.size(), c.bar ? 2u : 1u) << c.boss_t;
+    const auto& t = d.calls[rects[0]];
+    EXPECT_TRUE(t.color == track && t.x == 276 && t.y == 90 && d.right[0] == 576) << c.boss_t;
+    if (!c.bar) continue;
+    const auto& b = d.calls[rects[1]];
+    EXPECT_TRUE(b.color == c.colour) << c.boss_t;
+    EXPECT_EQ(b.x, 276) << c.boss_t;
+    EXPECT_EQ(b.y, 90) << c.boss_t;
+    EXPECT_DOUBLE_EQ(d.right[1], c.right) << c.boss_t;
+  }
+}
+
+TEST_F(EncounterTest, PanelLinesStandUnderTheGradeOverTheDimmedPlayfield) {
+  GameState& s = f.game.gs;
+  struct {
+    double language, drop;
+  } const layouts[] = {{0, 5}, {1, 2}};
+  for (const auto& k : layouts) {
+    s.language = k.language;
+    auto* panel = f.world->create<ui_rating>(426, 300);
+    panel->time = 599;
+    panel->best = 450;
+    panel->bonus = "x 50%";
+    panel->txt1 = "TIME ";
+    panel->txt2 = "BEST ";
+    panel->txt3 = "BONUS ";
+    f.frames(1);
+    const Color grey{128, 128, 128}, green{0, 255, 0}, dark_green{0, 128, 0};
+    struct {
+      const char* text;
+      double y;
+      Color colour, shadow;
+    } const lines[] = {{"TIME 19.97", 430, kWhite, grey},
+                       {"BEST 15.00", 490, kWhite, grey},
+                       {"BONUS x 50%", 550, green, dark_green}};
+    for (const auto& l : lines) {
+      std::vector<RecordingDraw::Call> got;
+      for (const auto& c : f.draw.calls)
+        if (c.what == "text" && c.name == l.text) got.push_back(c);
+      ASSERT_EQ(got.size(), 2u) << l.text << " over its shadow";
+      EXPECT_EQ(got[0].y, l.y + k.drop) << l.text;
+      EXPECT_TRUE(got[0].color == l.shadow) << l.text;
+      EXPECT_EQ(got[1].x, 426) << l.text;
+      EXPECT_EQ(got[1].y, l.y) << l.text;
+      EXPECT_TRUE(got[1].color == l.colour) << l.text;
+    }
+    double dim = -1;
+    for (const auto& c : f.draw.calls)
+      if (c.what == "rect" && c.color == kBlack && c.x == s.edge_l && c.y == 0) dim = c.alpha;
+    EXPECT_EQ(dim, 0.5);
+    panel->destroy();
+  }
+}
+
+TEST_F(EncounterTest, PanelBlinksAndTheDimmingFadesInItsLastFifteenFrames) {
+  f.world->create<ui_rating>(426, 300);
+  f.frames(165);
+  for (int left = 14; left >= 0; --left) {
+    f.frames(1);
+    double picture = 0, dim = -1;  // a picture at alpha 0 may not be drawn at all
+    for (const auto& c : f.draw.calls) {
+      if (c.what == "sprite" && c.name == "s_ui_rating") picture = c.alpha;
+      if (c.what == "rect" && c.color == kBlack && c.x == f.game.gs.edge_l) dim = c.alpha;
+    }
+    EXPECT_EQ(picture, left % 2) << left;
+    EXPECT_NEAR(dim, left / 30.0, 1e-9) << left;
+  }
 }

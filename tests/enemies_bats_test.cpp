@@ -410,6 +410,14 @@ TEST_F(Bats, AnUnknownPatternFliesAsTheFirst) {
   EXPECT_EQ(std::string(p.bat), q.bat);
   EXPECT_EQ(p.x, q.x);
   EXPECT_EQ(p.heading, q.heading);
+  // Far outside any whole number a spawner could hold: still pattern 0, not a wild cast.
+  auto* s = static_cast<trg_bat*>(spawn(f.game, "trg_bat", 426, 0));
+  ASSERT_NE(s, nullptr);
+  s->set_field("mode", 1e300);
+  frames(30);
+  const auto out = of(q.bat);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_DOUBLE_EQ(out[0].x, q.x);
 }
 
 // ---- the wave pattern, which sends two of the swarms ----

@@ -179,6 +179,34 @@ TEST(GameOverRecord, ANewRecordIsCelebratedTenFramesLaterAndOnlyAboveFiveHundred
   }
 }
 
+TEST_F(GameOver, SetUpPreparesTheCardStripAndPlacesTheRowsAndResults) {
+  gs().card_bonus = 3;
+  gs().card = 5;
+  open();
+  auto* c = f.world->first<trg_over>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->x, kRoomCentre - 100);
+  EXPECT_EQ(c->y, 35);
+  EXPECT_EQ(c->ttt, 900) << "the strip lasts three times as long after the advert";
+  EXPECT_EQ(c->image_index, 7) << "the icon frame of card kind 5";
+  EXPECT_EQ(gs().font_t, 1);
+  auto* blue = f.world->first<ui_board_blue>();
+  auto* green = f.world->first<ui_board_green>();
+  auto* coins = f.world->first<ui_board_green_text>();
+  auto* panel = f.world->first<ui_logo_gameover>();
+  ASSERT_TRUE(blue && green && coins && panel && gift_row());
+  EXPECT_EQ(blue->x, kRoomCentre - 320);
+  EXPECT_EQ(blue->y, 530);
+  EXPECT_EQ(green->x, kRoomCentre - 320);
+  EXPECT_EQ(green->y, 630);
+  EXPECT_EQ(gift_row()->x, kRoomCentre);
+  EXPECT_EQ(gift_row()->y, 530);
+  EXPECT_EQ(coins->x, kRoomCentre);
+  EXPECT_EQ(coins->y, 630);
+  EXPECT_EQ(panel->x, kRoomCentre);
+  EXPECT_EQ(panel->y, 130);
+}
+
 TEST_F(GameOver, TheResultsOutliveATripToTheShopAndGoWhenTheNextRunsPlaneExists) {
   gs().score = 700;
   gs().earn = 41.8;
@@ -269,6 +297,9 @@ TEST_F(GameOver, TheLidHopsBackToItsPlaceThenFliesOff) {
     highest = std::min(highest, lid->y);
   }
   EXPECT_LT(highest, 482 - 10) << "it hopped";
+  int bursts = 0;
+  f.world->each<ptc_debris>([&](ptc_debris& p) { bursts += p.num == 6; });
+  EXPECT_EQ(bursts, 10) << "one on every hop up, the last one at 19 included";
   EXPECT_EQ(lid->x, kRoomCentre);
   EXPECT_EQ(lid->y, 482);
   EXPECT_EQ(lid->image_angle, 0);

@@ -292,6 +292,8 @@ TEST_F(ReviveTest, TheLifeDisplayShowsThePlanesHitPointsOnlyWhileThereIsAPlane) 
   start();
   ui_life* life = f.world->first<ui_life>();
   ASSERT_NE(life, nullptr);
+  EXPECT_EQ(life->x, kRoomCentre - 280);
+  EXPECT_EQ(life->y, 85) << "in line with the pause button from its first frame";
   f.world->first<cha_pl>()->hp = 4;
   f.frames(30);
   EXPECT_EQ(life->y, 85);

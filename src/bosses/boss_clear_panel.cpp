@@ -42,7 +42,7 @@ void ui_rating::create() {
   image_speed = 0;
   sound().play(snd::confirm);
   sp_ptc_debris(*this, 30, kYellow, kOrange, kRed, 25);
-  // The second burst lies under the panel, on its own layer, and slows a little less.
+  // The second burst has a layer of its own, drawn over the first, and slows a little less.
   ptc_debris* back = sp_ptc_debris(*this, 30, kYellow, kOrange, kRed, 25);
   if (ParticleType* t = back->part.type(world())) t->speed_change = -8;
   if (ParticleSystem* sys = back->part.system(world())) sys->set_depth(kBackBurstDepth);

@@ -9,6 +9,14 @@
 
 namespace zv {
 
+namespace {
+
+// The pattern a spawner's `mode` names; anything outside 0..8, NaN included, reads as -1,
+// which flies pattern 0.
+int pattern_number(double mode) { return (mode >= 0 && mode <= 8) ? static_cast<int>(mode) : -1; }
+
+}  // namespace
+
 BatPattern bat_pattern(int mode, double el, double er, double column) {
   constexpr double H = kRoomHeight;
   const double c = el + 70 + column;
@@ -34,7 +42,7 @@ void trg_bat::create() {
   mode = static_cast<double>(r.irandom(kBatPatterns - 1));
   xx = static_cast<double>(r.irandom(500));
   sound().play(snd::bat_alarm);
-  const BatPattern p = bat_pattern(static_cast<int>(mode), gs().edge_l, gs().edge_r, xx);
+  const BatPattern p = bat_pattern(pattern_number(mode), gs().edge_l, gs().edge_r, xx);
   spawn(game(), "ptc_warn", p.sign_x, p.sign_y);
   spawn(game(), "ptc_warn_point", p.glow_x, p.glow_y);
 }
@@ -50,7 +58,7 @@ void trg_bat::step() {
   if (ttt > 0) ttt -= 1;
   if (ttt > 0) return;
   if (times > 0) {
-    const BatPattern p = bat_pattern(static_cast<int>(mode), gs().edge_l, gs().edge_r, xx);
+    const BatPattern p = bat_pattern(pattern_number(mode), gs().edge_l, gs().edge_r, xx);
     spawn(game(), p.bat, p.x, p.y,
           {{"direction", p.heading}, {"image_angle", p.heading}, {"mode", p.mode}, {"ttt", p.ttt}});
     times -= 1;

@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "menus/coins_offer.h"
 #include "menus/gift_box.h"
+#include "menus/home_screen.h"
 #include "menus/results_panel.h"
 #include "platform/services.h"
 
@@ -43,6 +44,9 @@ void trg_over::create() {
   // The anchor of the bonus-card strip.
   x = kRoomCentre - 100;
   y = 35;
+  ttt = 300 * s.card_bonus;
+  image_speed = 0;
+  image_index = card_icon_frame(s.card);
   sound().loops_pause(1);
   s.font_t = 1;
 

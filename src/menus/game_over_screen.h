@@ -8,6 +8,8 @@ namespace zv {
 
 struct trg_over : GameObject {
   ZV_OBJECT(trg_over, GameObject)
+  double ttt = 300;  // seconds the active bonus card lasts
+
   void create() override;
   void step() override;
   void draw() override {}

@@ -166,7 +166,7 @@ void ui_box_cap::create() {
 
 void ui_box_cap::step() {
   ttt += 1;
-  if (ttt < 19) {
+  if (approx_le(ttt, 19)) {
     const long k = static_cast<long>(ttt) % 4;
     if (k == 1 || k == 3) {
       image_angle = k == 1 ? 7 : -3;
@@ -179,10 +179,12 @@ void ui_box_cap::step() {
       x = xstart;
       y += 20;
     }
-  } else if (approx_eq(ttt, 19)) {
-    image_angle = 0;
-    x = xstart;
-    y = ystart;
+    // The last hop still throws its sparks, but the lid lands level where it started.
+    if (approx_eq(ttt, 19)) {
+      image_angle = 0;
+      x = xstart;
+      y = ystart;
+    }
   } else if (ttt >= 45) {
     y -= rise;
     rise -= 5;

@@ -29,12 +29,7 @@ void ui_life::create() {
   depth = kDepth;
   sprite = world().sprites().id_of("s_ui_life");
   image_speed = 0;
-}
-
-void ui_life::step() {
-  // Glides up into line with the pause button.
-  if (std::fabs(y - kRestY) < 0.5) y = kRestY;
-  else y += (kRestY - y) / 4;
+  y = kRestY;  // in line with the pause button, which does the same
 }
 
 void ui_life::draw() {

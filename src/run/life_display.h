@@ -8,7 +8,6 @@ namespace zv {
 struct ui_life : GameObject {
   ZV_OBJECT(ui_life, GameObject)
   void create() override;
-  void step() override;
   void draw() override;
 };
 
