@@ -99,8 +99,9 @@ TEST_F(EnemyBase, LeavingThroughTheBottomBreaksTheChainWithARedMessageNearTheBot
   g.combo = 30;
   auto* m = monster(426, 1130);
   m->set_vspeed(10);
+  const InstanceId id = m->id();
   f.steps(2);
-  EXPECT_FALSE(m->alive());
+  EXPECT_FALSE(f.world->exists(id));
   EXPECT_EQ(g.combo, 0);
   ASSERT_EQ(messages().size(), 1u);
   trg_words_lit* w = messages()[0];
@@ -242,14 +243,14 @@ TEST_F(EnemyBase, AnExplosionHurtsEveryFrameOfContactAndDestroysAtItsDamage) {
   blast(300, 500, 20);
   blast(550, 500, 20);
   f.step();
-  EXPECT_FALSE(exact->alive());
+  EXPECT_FALSE(f.world->holds_alive(exact));
   EXPECT_EQ(tough->hp, 25);
   EXPECT_EQ(tough->image_index, 1);  // 25: below two thirds of 60, above a third
   f.step();
   EXPECT_EQ(tough->hp, 5);
   EXPECT_EQ(tough->image_index, 2);
   f.step();
-  EXPECT_FALSE(tough->alive());
+  EXPECT_FALSE(f.world->holds_alive(tough));
 }
 
 TEST_F(EnemyBase, NothingBelowTheTopLineOfViewIsHurtByBlastsOrSaws) {
@@ -278,10 +279,10 @@ TEST_F(EnemyBase, ASawCutsThreeAFramePushingUpButSparesArmourUntilTheEnd) {
   EXPECT_EQ(armour->hit, 0);
   armour->hp = 3;
   f.step();
-  EXPECT_FALSE(armour->alive());
+  EXPECT_FALSE(f.world->holds_alive(armour));
   EXPECT_EQ(plain->hp, 4);
   f.steps(2);  // 4 -> 1, then 1 is not above 3
-  EXPECT_FALSE(plain->alive());
+  EXPECT_FALSE(f.world->holds_alive(plain));
 }
 
 TEST_F(EnemyBase, AHitOfThreeTintsTheTwoFramesAfterIt) {

@@ -185,7 +185,7 @@ TEST_F(Bats, CirclingBatOutsideTheBoxEscapesOnlyAfterItsCircles) {
     b->set_speed(0);
     const double score = g.score;
     frames(1);
-    EXPECT_EQ(!b->alive(), c.gone);
+    EXPECT_EQ(!f.world->holds_alive(b), c.gone);
     if (c.gone) {
       EXPECT_EQ(g.combo, 0);  // an escape
       EXPECT_EQ(g.score, score);
@@ -207,7 +207,7 @@ TEST_F(Bats, ShotBatCountsAsAKill) {
     const double score = g.score;
     f.world->create<blt1>(426, 500);
     frames(1);
-    EXPECT_FALSE(b->alive());
+    EXPECT_FALSE(f.world->holds_alive(b));
     EXPECT_EQ(g.combo, 3);
     EXPECT_DOUBLE_EQ(g.score - score, 1);
   }
@@ -235,7 +235,7 @@ TEST_F(Bats, DivingBatSpeedsUpKeepsItsLineAndLeavesBelow) {
   b->set_speed(0);
   g.combo = 4;
   frames(1);
-  EXPECT_FALSE(b->alive());
+  EXPECT_FALSE(f.world->holds_alive(b));
   EXPECT_EQ(g.combo, 0);
   b = bat("pl_bat_2", 426, kRoomHeight + 9, 270, 0, -100);
   b->set_speed(0);
@@ -264,7 +264,7 @@ TEST_F(Bats, SawsCutTwoAndBlastsThrowNoChunks) {
       b->hp = b->hp_max = c.hp;
       auto* saw = f.world->create<blt2_bat_test>(426, c.y);
       frames(1);
-      EXPECT_EQ(!b->alive(), c.gone);
+      EXPECT_EQ(!f.world->holds_alive(b), c.gone);
       if (!c.gone) {
         EXPECT_EQ(b->hp, c.hp_after);
         EXPECT_EQ(b->y, c.hp_after < c.hp ? c.y - 3 : c.y);

@@ -81,7 +81,7 @@ TEST_F(Bee, HomesOnThePlaneAndNeverExceedsItsTopSpeed) {
   for (; frames < 120; ++frames) {
     const double bx = b->x, by = b->y;
     f.frames(1);
-    if (!b->alive()) break;  // it rammed the plane
+    if (!f.world->holds_alive(b)) break;  // it rammed the plane
     // Faces the plane as it was when the bee stepped.
     EXPECT_NEAR(b->image_angle, point_direction(bx, by, plane->x, plane->y), 1e-9) << frames;
     EXPECT_LE(b->speed(), 20 + 1e-9);

@@ -88,7 +88,7 @@ TEST_F(Rocks, TheBombsBlastBreaksAnyRockButARocketBlastLeavesItAlone) {
   blast(300, 500, 1, 1);
   blast(550, 500, 100, 0);
   f.step();
-  EXPECT_FALSE(bombed->alive());
+  EXPECT_FALSE(f.world->holds_alive(bombed));
   EXPECT_TRUE(rocketed->alive());
   EXPECT_EQ(rocketed->hp, 20);
   EXPECT_GE(coins(), 2);  // a large rock always drops some
@@ -104,7 +104,7 @@ TEST_F(Rocks, ALargeRockWithTwentyHitPointsSurvivesSixFramesOfSawAndBreaksInTheS
   EXPECT_EQ(r->y, 494);  // pushed up one unit a frame
   EXPECT_GE(g.shake, 3);
   f.step();
-  EXPECT_FALSE(r->alive());
+  EXPECT_FALSE(f.world->holds_alive(r));
 }
 
 TEST_F(Rocks, CoinsPerKindAndBonusCardComeInTheComboTier) {
@@ -151,7 +151,7 @@ TEST_F(Rocks, ARockThatFallsOutVanishesWithoutEffects) {
   f.steps(2);
   EXPECT_TRUE(r->alive());  // 140 below is not yet more than 140
   f.step();
-  EXPECT_FALSE(r->alive());
+  EXPECT_FALSE(f.world->holds_alive(r));
   rock(false, 426, 1136)->destroy();  // destroyed at the bottom line: still no effects
   EXPECT_EQ(coins(), 0);
   EXPECT_EQ(f.plays(snd::rock_break), 0);
@@ -173,7 +173,7 @@ TEST_F(Rocks, ARockRammedByThePlaneBreaksDropsCoinsAndHurtsThePlane) {
   const double hp = p->hp;
   auto* r = rock(true, 426, 900);
   f.step();
-  EXPECT_FALSE(r->alive());
+  EXPECT_FALSE(f.world->holds_alive(r));
   EXPECT_GE(coins(), 2);
   EXPECT_LT(p->hp, hp);
 }
@@ -189,11 +189,11 @@ TEST_F(Rocks, TheShowerReleasesItsLargeRocksOnSchedule) {
     g.level = c.level;
     auto* t = f.make<trg_rock>(426, 0);
     int first = -1;
-    for (int frame = 0; frame < 3000 && t->alive(); ++frame) {
+    for (int frame = 0; frame < 3000 && f.world->holds_alive(t); ++frame) {
       f.step();
       if (first < 0 && spawned["enemy_rock"] == 1) first = frame;
     }
-    EXPECT_FALSE(t->alive());
+    EXPECT_FALSE(f.world->holds_alive(t));
     EXPECT_EQ(spawned["enemy_rock"], c.rocks);
     EXPECT_GE(first, 29);
     EXPECT_LE(first, 60);

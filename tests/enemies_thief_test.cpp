@@ -154,6 +154,7 @@ TEST_F(Thief, BroughtDownItPaysTheWholeSack) {
     g.score = 0;
     pl_thief* t = thief(426, 600);
     t->hp = t->hp_now = 40;
+    const int thief_sprite = t->sprite;
     reset_counts();
     if (std::string(c.how) == "plane") {
       f.plane(426, 600);
@@ -161,14 +162,14 @@ TEST_F(Thief, BroughtDownItPaysTheWholeSack) {
     } else {
       t->destroy();  // a bullet's killing hit
     }
-    EXPECT_FALSE(t->alive());
+    EXPECT_FALSE(f.world->holds_alive(t));
     EXPECT_EQ(spawned["coin"], c.sack);
     EXPECT_EQ(g.combo, 4);
     EXPECT_DOUBLE_EQ(g.score, 10);
     std::vector<ptc_exp_self*> flashes = f.all<ptc_exp_self>();
     ASSERT_EQ(flashes.size(), 1u);
     EXPECT_EQ(flashes[0]->size, 60);
-    EXPECT_EQ(flashes[0]->sprite, t->sprite);
+    EXPECT_EQ(flashes[0]->sprite, thief_sprite);
     f.world->each<cha_pl>([](cha_pl& p) { p.destroy(); });
     f.world->each<ptc_exp_self>([](ptc_exp_self& e) { e.destroy(); });
     f.steps(1);

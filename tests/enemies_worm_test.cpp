@@ -430,7 +430,7 @@ TEST_F(Worm, ABlastThatOutlastsASegmentDestroysIt) {
   b->image_xscale = b->image_yscale = 0.5;
   f.world->moved(b);
   frame();
-  EXPECT_FALSE(w[3]->alive());
+  EXPECT_FALSE(f.world->holds_alive(w[3]));
   EXPECT_EQ(w[4]->sprite, picture("s_worm_h"));
 }
 

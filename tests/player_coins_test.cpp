@@ -154,8 +154,8 @@ TEST_F(CoinsTest, PullRadiusAndSpeedWithoutTheMagnet) {
     EXPECT_DOUBLE_EQ(far->x, far_x);
     EXPECT_NEAR(far->y, kPlaneY + 3, 1e-9);
     // The pulled one arrives and is collected; the other keeps falling at 3 a frame.
-    for (int i = 0; i < 40 && near->alive(); ++i) f.step();
-    EXPECT_FALSE(near->alive());
+    for (int i = 0; i < 40 && f.world->holds_alive(near); ++i) f.step();
+    EXPECT_FALSE(f.world->holds_alive(near));
     EXPECT_TRUE(far->alive());
     EXPECT_DOUBLE_EQ(far->x, far_x);
     f.world->destroy(far);
@@ -226,11 +226,11 @@ TEST_F(CoinsTest, LeavesTheScreenAtTheBottomUncollected) {
   CoinBase* gone = drop("coin", kPlaneX, 1137);
   CoinBase* last = drop("coin", 200, 1135);
   f.step();
-  EXPECT_FALSE(gone->alive());
+  EXPECT_FALSE(f.world->holds_alive(gone));
   EXPECT_TRUE(last->alive());
   EXPECT_NEAR(last->y, 1138, 1e-9);
   f.step();
-  EXPECT_FALSE(last->alive());
+  EXPECT_FALSE(f.world->holds_alive(last));
   EXPECT_DOUBLE_EQ(g.earn, 0);
   EXPECT_DOUBLE_EQ(g.gold, 0);
   EXPECT_EQ(f.plays(snd::coin_small), 0);

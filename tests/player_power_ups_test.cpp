@@ -513,7 +513,8 @@ TEST_F(PowerUpsTest, TheSparkleGrowsThenFadesAndFallsForTwentyOneFrames) {
   ASSERT_NE(s, nullptr);
   std::vector<double> alphas;
   int frames = 0;
-  while (f.world->exists(s->id()) && frames < 40) {
+  const InstanceId sparkle = s->id();
+  while (f.world->exists(sparkle) && frames < 40) {
     f.step();
     ++frames;
     for (const auto& c : f.draw.calls)
@@ -521,7 +522,7 @@ TEST_F(PowerUpsTest, TheSparkleGrowsThenFadesAndFallsForTwentyOneFrames) {
         alphas.push_back(c.alpha);
         break;
       }
-    if (f.world->exists(s->id())) {
+    if (f.world->exists(sparkle)) {
       ASSERT_EQ(s->y, 400 + 3 * frames);
     }
   }

@@ -53,6 +53,13 @@ class World {
     return inst && inst->is_kind_of(T::desc) ? static_cast<T*>(inst) : nullptr;
   }
   bool exists(InstanceId id) const { return find_any(id) != nullptr; }
+  // True while `p` is one of this world's live instances. Safe on a pointer whose
+  // instance has been freed: it is compared, never followed (for tests and tools).
+  bool holds_alive(const Instance* p) const {
+    for (const auto& q : all_)
+      if (q.get() == p) return q->alive_;
+    return false;
+  }
 
   // Every live, active instance of T and its kinds.
   template <class T, class F>
