@@ -1,10 +1,16 @@
 #include "app/object_table.h"
 
+#include "bosses/blocks_boss.h"
 #include "bosses/boss_base.h"
 #include "bosses/boss_clear_panel.h"
 #include "bosses/boss_encounter.h"
+#include "bosses/fighter_boss.h"
 #include "bosses/gun_boss.h"
+#include "bosses/music_boss.h"
+#include "bosses/laser_boss.h"
 #include "bosses/queen_boss.h"
+#include "bosses/mothership_boss.h"
+#include "bosses/saw_boss.h"
 #include "core/boot.h"
 #include "core/button.h"
 #include "core/floating_words.h"
@@ -198,6 +204,38 @@ void install_object_types() {
       type_entry<ui_board_green_text>(),
       type_entry<ui_board_blink>(),
       type_entry<trg_ads>(),
+      type_entry<boss_3>(),
+      type_entry<boss_3_saw>(),
+      type_entry<boss_4>(),
+      type_entry<boss_4_lt>(),
+      type_entry<boss_4_hd>(),
+      type_entry<boss_4_block>(),
+      type_entry<boss_4_cannon>(),
+      type_entry<boss_7>(),
+      type_entry<boss_7_blt>(),
+      type_entry<boss_7_bomb>(),
+      type_entry<boss_7_gun>(),
+      type_entry<boss_6>(),
+      type_entry<boss_6_brick_mother>(),
+      type_entry<boss_6_brick1>(),
+      type_entry<boss_6_brick2>(),
+      type_entry<boss_6_brick3>(),
+      type_entry<boss_6_brick4>(),
+      type_entry<boss_6_brick5>(),
+      type_entry<boss_6_brick6>(),
+      type_entry<boss_6_brick7>(),
+      type_entry<boss_6_brick0>(),
+      type_entry<boss_6_exp>(),
+      type_entry<boss_6_ptc>(),
+      type_entry<boss_6_boom>(),
+      type_entry<boss_6_tip>(),
+      type_entry<boss_5>(),
+      type_entry<boss_5_mini>(),
+      type_entry<boss_5_bomb>(),
+      type_entry<boss_8>(),
+      type_entry<boss_8_hand>(),
+      type_entry<boss_8_laser>(),
+      type_entry<boss_8_note>(),
   });
 }
 

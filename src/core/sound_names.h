@@ -113,4 +113,56 @@ constexpr const char* reward_fanfare = "sd_reward_fanfare";
 // The home screen's emblem appearing.
 constexpr const char* logo = "sd_logo";
 
+// The saw boss and its big saw (the blade's whirr is a looping effect).
+constexpr const char* saw_boss_entry = "sd_boss_saw_entry";
+constexpr const char* saw_boss_shot = "sd_boss_saw_shot";
+constexpr const char* saw_wind_up = "sd_boss_saw_wind_up";
+constexpr const char* saw_throw = "sd_boss_saw_throw";
+constexpr const char* saw_bounce = "sd_boss_saw_bounce";
+constexpr const char* saw_catch = "sd_boss_saw_catch";
+constexpr const char* saw_boss_loop = "sd_boss3_saw_loop";
+// The laser boss, its beams and its wall cannons.
+constexpr const char* laser_boss_entry = "sd_boss_laser_entry";
+constexpr const char* laser_charge = "sd_boss_laser_charge";
+constexpr const char* laser_blast = "sd_boss_laser_blast";
+constexpr const char* laser_cannon = "sd_boss_laser_cannon";
+constexpr const char* laser_triple = "sd_boss_laser_triple";
+
+// The fighter and its parts.
+constexpr const char* fighter_entry = "sd_boss_fighter_entry";
+constexpr const char* fighter_shot = "sd_boss_fighter_shot";
+constexpr const char* fighter_bomb_drop = "sd_boss_fighter_bomb_drop";
+constexpr const char* fighter_bomb_land = "sd_boss_fighter_bomb_land";
+constexpr const char* fighter_cannon = "sd_boss_fighter_cannon";
+constexpr const char* fighter_bomb_burst = "sd_boss_fighter_bomb_burst";
+constexpr const char* fighter_bomb_volley = "sd_boss_fighter_bomb_volley";
+
+// The mothership and its parts.
+constexpr const char* mothership_entry = "sd_boss_mothership_entry";
+constexpr const char* mothership_shot = "sd_boss_mothership_shot";
+constexpr const char* mothership_launch = "sd_boss_mothership_launch";
+constexpr const char* escort_cannon = "sd_boss_mothership_escort_cannon";
+constexpr const char* mothership_mine_alarm = "sd_boss_mothership_mine_alarm";
+constexpr const char* mothership_mine_blast = "sd_boss_mothership_mine_blast";
+
+// The falling-blocks boss and its pieces.
+constexpr const char* blocks_boss_entry = "sd_boss_blocks_entry";
+constexpr const char* blocks_piece_drop = "sd_boss_blocks_drop";
+constexpr const char* blocks_piece_turn = "sd_boss_blocks_turn";
+constexpr const char* blocks_piece_push = "sd_boss_blocks_push";
+constexpr const char* blocks_piece_land = "sd_boss_blocks_land";
+constexpr const char* blocks_row_clear = "sd_boss_blocks_row_clear";
+constexpr const char* blocks_row_zap = "sd_boss_blocks_row_zap";
+constexpr const char* blocks_row_thump = "sd_boss_blocks_row_thump";
+constexpr const char* blocks_overflow = "sd_boss_blocks_overflow";
+
+// The music boss and its parts.
+constexpr const char* music_entry = "sd_boss_music_entry";
+constexpr const char* music_hurt = "sd_boss_music_hurt";
+constexpr const char* music_death = "sd_boss_music_death";
+constexpr const char* music_volley = "sd_boss_music_volley";
+constexpr const char* music_laser_charge = "sd_boss_music_laser_charge";
+constexpr const char* music_laser = "sd_boss_music_laser";
+constexpr const char* music_note = "sd_boss_music_note";
+
 }  // namespace zv::snd
