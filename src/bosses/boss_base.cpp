@@ -11,6 +11,7 @@
 #include "effects/debris_bursts.h"
 #include "effects/explosions.h"
 #include "engine/draw.h"
+#include "engine/numbers.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "player/bullet_hits.h"
@@ -184,5 +185,20 @@ void boss_mother::destroyed() {
   sound().play(snd::boss_explosion);
   if (const char* own = own_death_sound()) sound().play(own);
 }
+
+double turn_towards(double angle, double x, double y, double tx, double ty, double rate) {
+  return angle + rate * sign(angle_difference(point_direction(x, y, tx, ty), angle));
+}
+
+void aiming_line(Draw& d, double x1, double y1, double x2, double y2, double width) {
+  constexpr int kSteps = 8;
+  for (int i = 0; i < kSteps; ++i) {
+    const double a = static_cast<double>(i) / kSteps, b = static_cast<double>(i + 1) / kSteps;
+    const Color c{static_cast<uint8_t>(255 * (1 - a)), 0, 0};
+    d.line(lerp(x1, x2, a), lerp(y1, y2, a), lerp(x1, x2, b), lerp(y1, y2, b), width, c, 0.7);
+  }
+}
+
+long long whole_frames(double v) { return static_cast<long long>(std::floor(v + kTolerance)); }
 
 }  // namespace zv

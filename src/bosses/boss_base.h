@@ -9,6 +9,8 @@
 
 namespace zv {
 
+class Draw;
+
 // Bosses lie under the plane's bullets; their parts over the boss.
 constexpr double kBossDepth = 20;
 constexpr double kBossPartDepth = 15;
@@ -62,5 +64,13 @@ struct boss_mother : enemy_mother {
 
 // The screenshot a boss's death saves: odd bosses and even ones keep one each.
 const char* boss_screenshot_name(double boss);
+
+// One step of `rate` degrees from `angle` towards the point (tx, ty) seen from (x, y), the
+// sense taken from which side it is on: the slow aim of turrets and boss lasers.
+double turn_towards(double angle, double x, double y, double tx, double ty, double rate);
+// The warning line before an aimed attack: red at its start, fading to black at its end.
+void aiming_line(Draw& d, double x1, double y1, double x2, double y2, double width);
+// A counter's whole number, read with the tolerance so 2.9999999 counts as 3.
+long long whole_frames(double v);
 
 }  // namespace zv

@@ -24,23 +24,6 @@ constexpr double kSparkX = 142, kSparkY = 83;   // the flashes just behind them
 constexpr double kBombY = 125;
 constexpr double kTurretY = 15;
 
-long long whole(double v) { return static_cast<long long>(std::floor(v + kTolerance)); }
-
-// One step of `rate` degrees towards the point, the sense taken from which side it is on.
-double turn_towards(double angle, double x, double y, double tx, double ty, double rate) {
-  return angle + rate * sign(angle_difference(point_direction(x, y, tx, ty), angle));
-}
-
-// A gradient line: red at its start fading to black at its end.
-void aiming_line(Draw& d, double x1, double y1, double x2, double y2, double width) {
-  constexpr int kSteps = 8;
-  for (int i = 0; i < kSteps; ++i) {
-    const double a = static_cast<double>(i) / kSteps, b = static_cast<double>(i + 1) / kSteps;
-    const Color c{static_cast<uint8_t>(255 * (1 - a)), 0, 0};
-    d.line(lerp(x1, x2, a), lerp(y1, y2, a), lerp(x1, x2, b), lerp(y1, y2, b), width, c, 0.7);
-  }
-}
-
 bool inside_playfield(const GameState& s, double x, double y) {
   return x > s.edge_l && x < s.edge_r && y > 0 && y < kRoomHeight;
 }
@@ -118,7 +101,7 @@ void boss_7::sweep() {
 
 void boss_7::guns() {
   const double L = gs().level;
-  if (ttt > 30 - L / 2 && whole(ttt) % 5 == 0) {
+  if (ttt > 30 - L / 2 && whole_frames(ttt) % 5 == 0) {
     World& w = world();
     recoil = 3;
     sound().play(snd::fighter_shot);
@@ -231,7 +214,7 @@ void boss_7_bomb::step() {
 void boss_7_bomb::spray() {
   Random& r = world().rng();
   pow -= 1;
-  if (whole(pow) % 3 == 0) sound().play(snd::fighter_cannon);
+  if (whole_frames(pow) % 3 == 0) sound().play(snd::fighter_cannon);
   const long n = 1 + r.irandom(static_cast<long>(std::floor(lv)));
   for (long i = 0; i < n; ++i) {
     const double v = 6 + static_cast<double>(r.irandom(static_cast<long>(std::floor(spd_range))));
@@ -282,7 +265,7 @@ void boss_7_gun::step() {
   y = b->y + kTurretY;
   if (y > 0) {
     ttt += 1;
-    if (ttt > lv && whole(ttt) % 10 == 0) {
+    if (ttt > lv && whole_frames(ttt) % 10 == 0) {
       Instance* bolt = spawn(game(), "enemy_blt4", x, y,
                              {{"speed", 0}, {"direction", image_angle}, {"image_angle", image_angle}});
       if (bolt) bolt->sprite = w.sprites().id_of("s_boss_fighter_blt");

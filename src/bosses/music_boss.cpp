@@ -25,22 +25,6 @@ constexpr double kHandX = 215, kHandY = 112;
 constexpr double kLaserLength = 1100;
 constexpr BurstColours kFireColours{{255, 255, 0}, {255, 160, 64}, {255, 0, 0}};
 
-long long whole(double v) { return static_cast<long long>(std::floor(v + kTolerance)); }
-
-double turn_towards(double angle, double x, double y, double tx, double ty, double rate) {
-  return angle + rate * sign(angle_difference(point_direction(x, y, tx, ty), angle));
-}
-
-// A gradient line: red at its start fading to black at its end.
-void aiming_line(Draw& d, double x1, double y1, double x2, double y2, double width) {
-  constexpr int kSteps = 8;
-  for (int i = 0; i < kSteps; ++i) {
-    const double a = static_cast<double>(i) / kSteps, b = static_cast<double>(i + 1) / kSteps;
-    const Color c{static_cast<uint8_t>(255 * (1 - a)), 0, 0};
-    d.line(lerp(x1, x2, a), lerp(y1, y2, a), lerp(x1, x2, b), lerp(y1, y2, b), width, c, 0.7);
-  }
-}
-
 }  // namespace
 
 // ---- the boss ----
@@ -84,7 +68,7 @@ void boss_8::draw() {
 }
 
 void boss_8::fans() {
-  if (ttt2 >= cd2 - 40 && whole(ttt2) % 20 == 0) {
+  if (ttt2 >= cd2 - 40 && whole_frames(ttt2) % 20 == 0) {
     World& w = world();
     recoil = 5;
     sound().play(snd::music_volley);
@@ -166,7 +150,7 @@ void boss_8_hand::step() {
     set_direction(direction() + 10 * dir);
     if (approx_eq(ttt1, cd1 - 30)) set_speed(0);
   } else if (ttt1 <= cd1) {
-    const double d = whole(ttt1) % 2 == 0 ? 5 : -5;
+    const double d = whole_frames(ttt1) % 2 == 0 ? 5 : -5;
     x += d;
     y += d;
   } else if (ttt1 > cd1 + 150) {
@@ -178,7 +162,7 @@ void boss_8_hand::step() {
 
 void boss_8_hand::rain() {
   Random& r = world().rng();
-  const long long hop = whole(ttt1) % 12;
+  const long long hop = whole_frames(ttt1) % 12;
   if (hop == 0) {
     x = kRoomCentre - 200 + r.random(400) - 100 * dir;
     y = hy - 200 + r.random(100);
