@@ -186,6 +186,19 @@ void boss_mother::destroyed() {
   if (const char* own = own_death_sound()) sound().play(own);
 }
 
+void make_armoured_part(enemy_cha_mother& part, const char* picture, double scale, double depth, Color tint,
+                        double hit_points) {
+  part.sprite = part.world().sprites().id_of(picture);
+  part.image_speed = 0;
+  part.image_xscale = part.image_yscale = scale;
+  part.depth = depth;
+  part.block = 1;
+  part.back = 0;
+  part.sc = 0;
+  part.hp = part.hp_max = hit_points;
+  part.ccc = tint;
+}
+
 double turn_towards(double angle, double x, double y, double tx, double ty, double rate) {
   return angle + rate * sign(angle_difference(point_direction(x, y, tx, ty), angle));
 }

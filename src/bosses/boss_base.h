@@ -65,6 +65,11 @@ struct boss_mother : enemy_mother {
 // The screenshot a boss's death saves: odd bosses and even ones keep one each.
 const char* boss_screenshot_name(double boss);
 
+// A boss part that shots cannot wear down and that earns nothing: its still picture at
+// `scale`, drawn at `depth`, armoured (block 1), no knock-back, size class 0.
+void make_armoured_part(enemy_cha_mother& part, const char* picture, double scale, double depth,
+                        Color tint = kWhite, double hit_points = 1e9);
+
 // One step of `rate` degrees from `angle` towards the point (tx, ty) seen from (x, y), the
 // sense taken from which side it is on: the slow aim of turrets and boss lasers.
 double turn_towards(double angle, double x, double y, double tx, double ty, double rate);

@@ -140,15 +140,7 @@ void boss_1_blt::step() {
 void boss_1_bomb::create() {
   const double L = gs().level;
   World& w = world();
-  sprite = w.sprites().id_of("s_boss_gun_bomb");
-  image_speed = 0;
-  depth = kBossPartDepth;
-  image_xscale = image_yscale = 0.5;
-  hp = hp_max = 10000000000.0;
-  block = 1;
-  back = 0;
-  sc = 0;
-  ccc = kTint;
+  make_armoured_part(*this, "s_boss_gun_bomb", 0.5, kBossPartDepth, kTint, 1e10);
   set_vspeed(30);
   spin = 40;
   ttt = 0;

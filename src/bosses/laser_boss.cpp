@@ -177,15 +177,7 @@ void boss_4_hd::step() {
 
 void boss_4_block::create() {
   World& w = world();
-  sprite = w.sprites().id_of("s_boss_laser_block");
-  image_speed = 0;
-  image_xscale = image_yscale = 5;
-  depth = kBossPartDepth + 1;
-  block = 1;
-  back = 0;
-  sc = 0;
-  hp = hp_max = 1000000000.0;
-  ccc = kWhite;
+  make_armoured_part(*this, "s_boss_laser_block", 5, kBossPartDepth + 1);
   set_vspeed(kFall);
   auto* gun = static_cast<boss_4_cannon*>(spawn(game(), "boss_4_cannon", x, y));
   if (gun) {

@@ -94,17 +94,8 @@ void boss_3::volley() {
 // ---- the big saw ----
 
 void boss_3_saw::create() {
-  World& w = world();
-  sprite = w.sprites().id_of("s_boss_saw_blade");
-  image_speed = 0;
-  image_xscale = image_yscale = 5;
   // Under the boss, so its hull and damage stay in view while the saw is held.
-  depth = kBossDepth + 1;
-  block = 1;
-  back = 0;
-  sc = 0;
-  hp = hp_max = 1000000000.0;
-  ccc = kWhite;
+  make_armoured_part(*this, "s_boss_saw_blade", 5, kBossDepth + 1);
   ttt = 0;
   cd = saw_cycle(gs().level);
   dir = 30;
