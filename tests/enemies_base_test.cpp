@@ -31,23 +31,13 @@ struct pl_base_test : enemy_cha_mother {
   }
 };
 
-// A saw blade that stays where it is put, at full width.
-struct blt2_base_test : blt2 {
-  ZV_OBJECT(blt2_base_test, blt2)
-  void create() override {
-    blt2::create();
-    image_xscale = 5;
-  }
-  void step() override {}
-};
-
 struct EnemyBase : ::testing::Test {
   probe::PlaneFixture f;
   GameState& g = f.game.gs;
   std::map<std::string, int> spawned;
 
   EnemyBase() {
-    TypeRegistry::get().install_entries({type_entry<pl_base_test>(), type_entry<blt2_base_test>()});
+    TypeRegistry::get().install_entries({type_entry<pl_base_test>()});
     f.game.on_spawn = [this](const std::string& type, double, double) { spawned[type] += 1; };
     f.game.lang.open(f.game.lang_path("en.ini"));
     SoundSamples smp;
@@ -257,7 +247,7 @@ TEST_F(EnemyBase, NothingBelowTheTopLineOfViewIsHurtByBlastsOrSaws) {
   auto* a = monster(300, 10, 5);
   auto* b = monster(550, 10, 5);
   blast(300, 10, 20);
-  f.make<blt2_base_test>(550, 10);
+  f.make<probe::blt2_probe>(550, 10);
   f.step();
   EXPECT_TRUE(a->alive());
   EXPECT_TRUE(b->alive());
@@ -267,8 +257,8 @@ TEST_F(EnemyBase, NothingBelowTheTopLineOfViewIsHurtByBlastsOrSaws) {
 TEST_F(EnemyBase, ASawCutsThreeAFramePushingUpButSparesArmourUntilTheEnd) {
   auto* plain = monster(300, 500, 10);
   auto* armour = monster(550, 500, 10, 1, 1);
-  f.make<blt2_base_test>(300, 500);
-  f.make<blt2_base_test>(550, 500);
+  f.make<probe::blt2_probe>(300, 500);
+  f.make<probe::blt2_probe>(550, 500);
   f.step();
   EXPECT_EQ(plain->hp, 7);
   EXPECT_EQ(plain->y, 497);

@@ -21,16 +21,6 @@ using namespace zv;
 
 namespace {
 
-// A saw blade that stays where it is put, at full width.
-struct blt2_bat_test : blt2 {
-  ZV_OBJECT(blt2_bat_test, blt2)
-  void create() override {
-    blt2::create();
-    image_xscale = 5;
-  }
-  void step() override {}
-};
-
 struct Release {
   std::string type;
   double x, y;
@@ -44,7 +34,6 @@ struct Bats : ::testing::Test {
   int frame_no = 0;
 
   Bats() {
-    TypeRegistry::get().install_entries({type_entry<blt2_bat_test>()});
     f.game.on_spawn = [this](const std::string& type, double x, double y) { released.push_back({type, x, y, frame_no}); };
     SoundSamples smp;
     smp.stereo.assign(static_cast<size_t>(0.1 * smp.rate) * 2, 0);
@@ -262,7 +251,7 @@ TEST_F(Bats, SawsCutTwoAndBlastsThrowNoChunks) {
       b->set_speed(0);
       b->image_xscale = b->image_yscale = 5;
       b->hp = b->hp_max = c.hp;
-      auto* saw = f.world->create<blt2_bat_test>(426, c.y);
+      auto* saw = f.world->create<probe::blt2_probe>(426, c.y);
       frames(1);
       EXPECT_EQ(!f.world->holds_alive(b), c.gone);
       if (!c.gone) {

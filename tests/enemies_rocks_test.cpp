@@ -19,23 +19,12 @@ using namespace zv;
 
 namespace {
 
-// A saw blade that stays where it is put, at full width.
-struct blt2_rock_test : blt2 {
-  ZV_OBJECT(blt2_rock_test, blt2)
-  void create() override {
-    blt2::create();
-    image_xscale = 5;
-  }
-  void step() override {}
-};
-
 struct Rocks : ::testing::Test {
   probe::PlaneFixture f;
   GameState& g = f.game.gs;
   std::map<std::string, int> spawned;
 
   Rocks() {
-    TypeRegistry::get().install_entries({type_entry<blt2_rock_test>()});
     f.game.on_spawn = [this](const std::string& type, double, double) { spawned[type] += 1; };
     SoundSamples smp;
     smp.stereo.assign(static_cast<size_t>(0.1 * smp.rate) * 2, 0);
@@ -97,7 +86,7 @@ TEST_F(Rocks, TheBombsBlastBreaksAnyRockButARocketBlastLeavesItAlone) {
 
 TEST_F(Rocks, ALargeRockWithTwentyHitPointsSurvivesSixFramesOfSawAndBreaksInTheSeventh) {
   auto* r = rock(true, 426, 500, 20);
-  f.make<blt2_rock_test>(426, 500);
+  f.make<probe::blt2_probe>(426, 500);
   f.steps(6);
   ASSERT_TRUE(r->alive());
   EXPECT_EQ(r->hp, 2);

@@ -20,23 +20,12 @@ using namespace zv;
 
 namespace {
 
-// A saw blade that stays where it is put, at full width.
-struct blt2_thief_test : blt2 {
-  ZV_OBJECT(blt2_thief_test, blt2)
-  void create() override {
-    blt2::create();
-    image_xscale = 5;
-  }
-  void step() override {}
-};
-
 struct Thief : ::testing::Test {
   probe::PlaneFixture f;
   GameState& g = f.game.gs;
   std::map<std::string, int> spawned;
 
   Thief() {
-    TypeRegistry::get().install_entries({type_entry<blt2_thief_test>()});
     f.game.on_spawn = [this](const std::string& type, double, double) { spawned[type] += 1; };
     f.game.lang.open(f.game.lang_path("en.ini"));
     g.skill[2] = 1;
@@ -224,7 +213,7 @@ TEST_F(Thief, BlastsHurtItAndSawsCutWithoutPushingIt) {
   b->destroy();
   f.steps(1);
   reset_counts();
-  f.make<blt2_thief_test>(426, 400);
+  f.make<probe::blt2_probe>(426, 400);
   f.steps(2);
   EXPECT_EQ(t->hp, 74);
   EXPECT_EQ(t->y, 400);  // no push

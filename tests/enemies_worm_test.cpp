@@ -23,16 +23,6 @@ using namespace zv;
 
 namespace {
 
-// A saw blade that stays where it is put, at full width.
-struct blt2_worm_test : blt2 {
-  ZV_OBJECT(blt2_worm_test, blt2)
-  void create() override {
-    blt2::create();
-    image_xscale = 5;
-  }
-  void step() override {}
-};
-
 struct Shot {
   double x, y, direction, speed;
   int frame;
@@ -47,7 +37,6 @@ struct Worm : ::testing::Test {
   InstanceId seen = 0;
 
   Worm() {
-    TypeRegistry::get().install_entries({type_entry<blt2_worm_test>()});
     f.game.on_spawn = [this](const std::string& type, double, double) { spawned[type] += 1; };
     f.game.lang.open(f.game.lang_path("en.ini"));
     SoundSamples smp;
@@ -402,7 +391,7 @@ TEST_F(Worm, BlastsAndSawsHurtASegmentOnlyOnceInViewAndNeverPushIt) {
     s->hp = s->hp_max = 1000;
     Instance* hurt;
     if (c.saw) {
-      hurt = f.make<blt2_worm_test>(426, c.y);
+      hurt = f.make<probe::blt2_probe>(426, c.y);
     } else {
       auto* b = f.make<ptc_boom>(426, c.y);
       b->atp = 1;

@@ -15,6 +15,7 @@
 #include "enemies/enemy_base.h"
 #include "engine/world.h"
 #include "game_fixture.h"
+#include "player/bullets.h"
 #include "player/plane.h"
 
 namespace probe {
@@ -77,6 +78,16 @@ struct enemy_blt_probe : enemy_blt_mother {
 };
 
 // A boss, 100 x 60 units.
+// A saw blade that stays where it is put, at full width: monsters test saws themselves.
+struct blt2_probe : blt2 {
+  ZV_OBJECT(blt2_probe, blt2)
+  void create() override {
+    blt2::create();
+    image_xscale = 5;
+  }
+  void step() override {}
+};
+
 struct boss_probe : boss_mother {
   ZV_OBJECT(boss_probe, boss_mother)
   void create() override {
@@ -153,7 +164,7 @@ struct PlaneFixture : GameFixture {
   PlaneFixture() {
     TypeRegistry& reg = TypeRegistry::get();
     reg.install_entries({type_entry<pl_probe>(), type_entry<pl_probe_tall>(), type_entry<pl_probe_ring>(),
-                         type_entry<enemy_blt_probe>(), type_entry<boss_probe>()});
+                         type_entry<enemy_blt_probe>(), type_entry<boss_probe>(), type_entry<blt2_probe>()});
     // A stand-in only while the game has no type of that name.
     auto stand_in = [&reg](TypeRegistry::Entry e) {
       if (!reg.find(e.desc->name)) reg.install_entries({e});
