@@ -71,6 +71,18 @@
 #include "menus/results_panel.h"
 #include "core/game.h"
 
+// Includes: upgrade shop and free coins.
+
+// Includes: garage and planes.
+
+// Includes: boss rush, boss-mode menu, level choose.
+
+// Includes: tutorial, guided tips, bonus card.
+
+// Includes: widgets, settings, achievements, leaderboards.
+
+// Includes: photos, sharing, reminders, house advert.
+
 namespace zv {
 
 void install_object_types() {
@@ -236,6 +248,19 @@ void install_object_types() {
       type_entry<boss_8_hand>(),
       type_entry<boss_8_laser>(),
       type_entry<boss_8_note>(),
+
+      // Upgrade shop and free coins.
+
+      // Garage and planes.
+
+      // Boss rush, boss-mode menu, level choose.
+
+      // Tutorial, guided tips, bonus card.
+
+      // Widgets, settings, achievements, leaderboards.
+
+      // Photos, sharing, reminders, house advert.
+
   });
 }
 
