@@ -232,7 +232,7 @@ void boss_7_bomb::destroyed() {
   sp_ptc_debris_exp(*this, static_cast<int>(r.irandom_range(1, 2)), s_flash_kill, 0.3);
   sp_ptc_debris(*this, 10, kCyan, kBlue, kPurple, 15);
   for (long i = 0, n = r.irandom_range(2, 4); i < n; ++i) throw_debris_big(w, x, y, 20, ccc);
-  death_flash(*this, 60);
+  death_flash(*this, 100);
   for (int k = 0; k < 6; ++k)
     for (int i = 0; i < 8; ++i)
       spawn(game(), "enemy_blt1", x, y, {{"speed", spd_ring}, {"direction", image_angle + 60 * k + 4 * i}});

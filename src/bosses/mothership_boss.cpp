@@ -313,8 +313,9 @@ void boss_5_bomb::destroyed() {
   if (!(y < kRoomHeight)) return;
   World& w = world();
   Random& r = w.rng();
-  image_xscale = image_yscale = 8;
+  // The flash takes the size the mine was drawn at, before it swells.
   death_flash(*this, 100)->cha = 1;
+  image_xscale = image_yscale = 8;
   for (long i = 0, n = r.irandom_range(1, 3); i < n; ++i) throw_debris_big(w, x, y, 20, ccc, 2);
   if (!sound().playing(snd::enemy_explosion)) sound().play(snd::enemy_explosion);
   sp_ptc_debris(*this, 8, kCyan, kBlue, kPurple, 10);

@@ -27,12 +27,16 @@ void ptc_exp_self::set_field(const std::string& name, double value) {
 void ptc_exp_self::draw() {
   Draw& d = world().draw();
   if (ttt < 2) {
+    // The silhouette grows from the victim's own drawn size: play objects are drawn at five
+    // times their pixels, pre-scaled pictures (boss parts, mines) at one.
+    if (ttt == 0) drawn_xscale = image_xscale, drawn_yscale = image_yscale;
     if (const Sprite* s = sprite_ptr()) {
       SpriteDraw how;
       how.frame = s->frame_for(image_index);
       how.silhouette = true;
       if (cha == 1) {
-        how.xscale = how.yscale = kPlayScale * (1.5 + ttt / 3);
+        how.xscale = drawn_xscale * (1.5 + ttt / 3);
+        how.yscale = drawn_yscale * (1.5 + ttt / 3);
         how.alpha = 1 - ttt / 2;
       } else {
         how.xscale = image_xscale;
@@ -43,7 +47,8 @@ void ptc_exp_self::draw() {
       d.sprite(*s, x, y, how);
     }
     if (cha != 1) {
-      image_xscale = image_yscale = 5 + 5 * ttt;
+      image_xscale = drawn_xscale * (1 + ttt);
+      image_yscale = drawn_yscale * (1 + ttt);
       image_alpha = 1 - ttt / 2;
     }
   } else {

@@ -14,14 +14,15 @@ constexpr int kDebrisBigLooks = 6;  // frames of s_debris_big
 
 // The victim's picture as a white silhouette for two frames, then two growing squares,
 // yellow under white, that fade out by frame 6. The creator sets the sprite (and, for
-// monsters, its angle and scales) and `size`; `cha` 1 marks the plane, whose silhouette
-// grows from 1.5 times its drawn size.
+// monsters, its angle and scales) and `size`; `cha` 1 marks the plane's style, whose
+// silhouette grows from 1.5 times the drawn size. Scales are those the victim was drawn at.
 struct ptc_exp_self : GameObject {
   ZV_OBJECT(ptc_exp_self, GameObject)
   double ttt = 0;
   double size = 100;
   double scale = 1;  // how fast the squares grow, 0.4 to 1
   double cha = 0;
+  double drawn_xscale = 1, drawn_yscale = 1;  // the victim's scales, taken at the first draw
   void create() override;
   void draw() override;
   void set_field(const std::string& name, double value) override;

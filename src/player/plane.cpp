@@ -468,6 +468,8 @@ void cha_pl::destroyed() {
   auto* flash = w.create<ptc_exp_self>(x, y);
   flash->sprite = sprite;
   flash->image_index = image_index;
+  flash->image_xscale = image_xscale;
+  flash->image_yscale = image_yscale;
   flash->cha = 1;
 }
 
