@@ -88,7 +88,7 @@ namespace zv {
 void install_object_types() {
   TypeRegistry& reg = TypeRegistry::get();
   // Bases that are never created on their own.
-  reg.install({&GameObject::desc, &bt_mother::desc, &enemy_mother::desc, &enemy_cha_mother::desc,
+  reg.install({&GameObject::desc, &ui_mother::desc, &bt_mother::desc, &enemy_mother::desc, &enemy_cha_mother::desc,
                &enemy_blt_mother::desc, &boss_mother::desc, &blt_mother::desc});
   // Every type that can be created, each under its parent (ZV_OBJECT names it).
   reg.install_entries({

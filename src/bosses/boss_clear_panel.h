@@ -5,11 +5,12 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/screen_widget.h"
 
 namespace zv {
 
-struct ui_rating : GameObject {
-  ZV_OBJECT(ui_rating, GameObject)
+struct ui_rating : ui_mother {
+  ZV_OBJECT(ui_rating, ui_mother)
   double ttt = 180;   // frames of life left
   double time = 0;    // the fight time, frames
   double best = 0;    // the record, frames

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/screen_widget.h"
 
 namespace zv {
 
-struct bt_mother : GameObject {
-  ZV_OBJECT(bt_mother, GameObject)
+struct bt_mother : ui_mother {
+  ZV_OBJECT(bt_mother, ui_mother)
   double press = 0;  // 1 while held down after a valid press
   double shake = 0;  // frames of refusal shake left
   double mode = 0;   // the layer the button belongs to

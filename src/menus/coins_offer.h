@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/screen_widget.h"
 #include "menus/offer_rows.h"
 
 namespace zv {
@@ -14,8 +15,8 @@ struct ui_board_green : board_band {
   void pressed() override;
 };
 
-struct ui_board_green_text : GameObject {
-  ZV_OBJECT(ui_board_green_text, GameObject)
+struct ui_board_green_text : ui_mother {
+  ZV_OBJECT(ui_board_green_text, ui_mother)
   double ttt = 0;  // the icon's wiggle
   std::string txt0, txt1;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/screen_widget.h"
 #include "menus/offer_rows.h"
 
 namespace zv {
@@ -22,8 +23,8 @@ struct ui_board_blue : board_band {
   void create() override;
 };
 
-struct ui_board_blue_text : GameObject {
-  ZV_OBJECT(ui_board_blue_text, GameObject)
+struct ui_board_blue_text : ui_mother {
+  ZV_OBJECT(ui_board_blue_text, ui_mother)
   double ttt = 0;  // the icon's wiggle
   std::string txt0, txt1, txt3, txt4;
 
@@ -34,8 +35,8 @@ struct ui_board_blue_text : GameObject {
   bool ready() const { return image_index < 0.5; }
 };
 
-struct ui_box : GameObject {
-  ZV_OBJECT(ui_box, GameObject)
+struct ui_box : ui_mother {
+  ZV_OBJECT(ui_box, ui_mother)
   double ttt = 0;
   void create() override;
   void step() override;
@@ -47,8 +48,8 @@ struct ui_box : GameObject {
 };
 
 // The lid: hops on the box, then flies off.
-struct ui_box_cap : GameObject {
-  ZV_OBJECT(ui_box_cap, GameObject)
+struct ui_box_cap : ui_mother {
+  ZV_OBJECT(ui_box_cap, ui_mother)
   double ttt = 0;
   double rise = 30;
   void create() override;

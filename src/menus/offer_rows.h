@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/screen_widget.h"
 #include "engine/draw.h"
 
 namespace zv {
@@ -12,8 +13,8 @@ namespace zv {
 constexpr double kRowDepth = -22;
 
 // A band: its picture stretched across the playfield from its left end.
-struct board_band : GameObject {
-  ZV_OBJECT(board_band, GameObject)
+struct board_band : ui_mother {
+  ZV_OBJECT(board_band, ui_mother)
   void create() override;
   void draw() override;
 
@@ -37,8 +38,8 @@ double fit_scale(GameObject& row, const std::string& text, double scale, double 
 double wiggle(GameObject& row, double& ttt, double px, double py);
 
 // The highlight sweep along a row.
-struct ui_board_blink : GameObject {
-  ZV_OBJECT(ui_board_blink, GameObject)
+struct ui_board_blink : ui_mother {
+  ZV_OBJECT(ui_board_blink, ui_mother)
   double ttt = -5;
   void create() override;
   void step() override;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/screen_widget.h"
 
 namespace zv {
 
@@ -23,8 +24,8 @@ struct RecordCheck {
 // writes a new best, and posts the score to the mode's leaderboard either way.
 RecordCheck check_record(Game& g);
 
-struct ui_logo_gameover : GameObject {
-  ZV_OBJECT(ui_logo_gameover, GameObject)
+struct ui_logo_gameover : ui_mother {
+  ZV_OBJECT(ui_logo_gameover, ui_mother)
   std::string txt0, txt1, txt2, txt3, txt4, txt5, txt6;
   double best = 0;
   double earn = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/screen_widget.h"
 
 namespace zv {
 
@@ -15,16 +16,16 @@ constexpr double kSliderStep = kSliderLength / 2;  // track units per unit of `c
 double knob_x_for(double left_end, double ctrl);
 
 // The track and its caption; creates its knob.
-struct ui_ctrl_pannel : GameObject {
-  ZV_OBJECT(ui_ctrl_pannel, GameObject)
+struct ui_ctrl_pannel : ui_mother {
+  ZV_OBJECT(ui_ctrl_pannel, ui_mother)
   std::string word;
   void create() override;
   void draw() override;
 };
 
 // The knob: takes a press only in layer 1, follows that finger along the track.
-struct ui_ctrl_bt : GameObject {
-  ZV_OBJECT(ui_ctrl_bt, GameObject)
+struct ui_ctrl_bt : ui_mother {
+  ZV_OBJECT(ui_ctrl_bt, ui_mother)
   double press = 0;
   double xxx = 0;  // the track's left end
 

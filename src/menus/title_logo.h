@@ -3,13 +3,14 @@
 // up; when the wordmark settles, a white flash fades out, the crest above it appears
 // and the start button and the gift-box board are put on the screen.
 #include "core/game.h"
+#include "core/screen_widget.h"
 
 namespace zv {
 
 // The wordmark. Its counter falls from 45 (and rests at -31); the title blinks at
 // 29..24 and stays from 0, when the rest of the screen is created.
-struct ui_logo3 : GameObject {
-  ZV_OBJECT(ui_logo3, GameObject)
+struct ui_logo3 : ui_mother {
+  ZV_OBJECT(ui_logo3, ui_mother)
   double ttt = 45;
 
   void create() override;
@@ -17,8 +18,8 @@ struct ui_logo3 : GameObject {
 };
 
 // The emblem: fades in over 45 draws, then flashes the playfield white for 15.
-struct ui_logo2 : GameObject {
-  ZV_OBJECT(ui_logo2, GameObject)
+struct ui_logo2 : ui_mother {
+  ZV_OBJECT(ui_logo2, ui_mother)
   double ttt = -45;
 
   void create() override;
@@ -26,8 +27,8 @@ struct ui_logo2 : GameObject {
 };
 
 // The crest with a glint that comes round every 150 to 180 frames.
-struct ui_logo1 : GameObject {
-  ZV_OBJECT(ui_logo1, GameObject)
+struct ui_logo1 : ui_mother {
+  ZV_OBJECT(ui_logo1, ui_mother)
   double ttt = 0;
 
   void create() override;

@@ -4,6 +4,7 @@
 // at the room centre, then 1200 frames of cooldown shown by the overlay (bomb_cooldown.h).
 // It is not frozen by the pause, so its cooldown runs on and it still answers touches.
 #include "core/game.h"
+#include "core/screen_widget.h"
 
 namespace zv {
 
@@ -13,8 +14,8 @@ constexpr double kBombCooldown = 1200;
 // Where the button and its overlay sit for a `left` setting (-1 left, 1 right).
 double bomb_button_x(double left);
 
-struct bt_bomb : GameObject {
-  ZV_OBJECT(bt_bomb, GameObject)
+struct bt_bomb : ui_mother {
+  ZV_OBJECT(bt_bomb, ui_mother)
   double left = -1;  // the setting in force when last placed
   double ttt = 0;    // light-up ring, down by 3 a frame
   double ttt2 = 30;  // firing ring, up by 3 a frame to 30 (idle)

@@ -53,6 +53,7 @@ void ui_coin::step() {
 }
 
 void ui_coin::draw() {
+  if (!opaque()) return;  // hidden with the other screen widgets
   const GameState& s = gs();
   Draw& d = world().draw();
   std::string balance = std::to_string(static_cast<long long>(std::floor(s.gold)));

@@ -2,12 +2,13 @@
 // The coin balance at the top left of every screen. Others make it celebrate a gain
 // by setting `earn` to 1 and `num` to a count of coins.
 #include "core/game.h"
+#include "core/screen_widget.h"
 #include "effects/owned_particles.h"
 
 namespace zv {
 
-struct ui_coin : GameObject {
-  ZV_OBJECT(ui_coin, GameObject)
+struct ui_coin : ui_mother {
+  ZV_OBJECT(ui_coin, ui_mother)
   double earn = 0;
   double num = 0;
   OwnedParticles shower;

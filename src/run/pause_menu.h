@@ -5,6 +5,7 @@
 // Resuming thaws everything and starts the 20-frame lead-in at 15 frames a second,
 // which the run controller counts down and draws.
 #include "core/button.h"
+#include "core/screen_widget.h"
 
 namespace zv {
 
@@ -24,8 +25,8 @@ struct bt_resume : bt_mother {
 };
 
 // The menu's board above the controls; no behaviour of its own.
-struct ui_staff : GameObject {
-  ZV_OBJECT(ui_staff, GameObject)
+struct ui_staff : ui_mother {
+  ZV_OBJECT(ui_staff, ui_mother)
   void create() override;
 };
 

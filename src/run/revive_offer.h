@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/screen_widget.h"
 
 namespace zv {
 
@@ -14,8 +15,8 @@ constexpr double kOfferY = 450;
 constexpr double kOfferFrames = 300;  // ten seconds
 constexpr double kOfferDepth = -30;
 
-struct ui_big_heart : GameObject {
-  ZV_OBJECT(ui_big_heart, GameObject)
+struct ui_big_heart : ui_mother {
+  ZV_OBJECT(ui_big_heart, ui_mother)
   double ttt = kOfferFrames;  // countdown
   double time = 0;            // heartbeat frame, 0..30
   std::string txt0;           // label of the best-score line
@@ -25,8 +26,8 @@ struct ui_big_heart : GameObject {
 };
 
 // The title above the offer: a picture without behaviour.
-struct ui_logo_continue : GameObject {
-  ZV_OBJECT(ui_logo_continue, GameObject)
+struct ui_logo_continue : ui_mother {
+  ZV_OBJECT(ui_logo_continue, ui_mother)
   void create() override;
 };
 
