@@ -892,7 +892,9 @@ TEST_F(VideoEventsTest, QuitResizeAndComingBackFromTheBackground) {
     Uint8 event;
     bool went, back;
   } steps[] = {
-      {SDL_WINDOWEVENT_SHOWN, false, false},  // shown at start: not a return
+      // A window set up hidden and shown again before it was ever on screen: not a return.
+      {SDL_WINDOWEVENT_SHOWN, false, false},    {SDL_WINDOWEVENT_HIDDEN, false, false},
+      {SDL_WINDOWEVENT_SHOWN, false, false},    {SDL_WINDOWEVENT_EXPOSED, false, false},
       {SDL_WINDOWEVENT_MINIMIZED, true, false}, {SDL_WINDOWEVENT_HIDDEN, false, false},
       {SDL_WINDOWEVENT_SHOWN, false, true},     {SDL_WINDOWEVENT_RESTORED, false, false},
       {SDL_WINDOWEVENT_HIDDEN, true, false},    {SDL_WINDOWEVENT_RESTORED, false, true},

@@ -80,7 +80,7 @@ void SdlVideo::close() {
   if (video_init_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   video_init_ = false;
   port_w_ = port_h_ = 0;
-  in_background_ = mouse_down_ = false;
+  in_background_ = mouse_down_ = seen_ = false;
   finger_used_.fill(false);
 }
 
@@ -279,9 +279,15 @@ void SdlVideo::handle(const SDL_Event& e, InputTracker& in, const ViewRect& view
           ev.port_w = port_w_;
           ev.port_h = port_h_;
           break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          seen_ = true;
+          break;
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
-          enter_background(in, ev);
+          // Creating a renderer may hide and show a window that was never on screen yet:
+          // only a window the player has seen can go to the background.
+          if (seen_) enter_background(in, ev);
           break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:

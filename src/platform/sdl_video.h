@@ -94,6 +94,7 @@ class SdlVideo {
   bool video_init_ = false;
   int port_w_ = 0, port_h_ = 0;
   bool in_background_ = false;
+  bool seen_ = false;  // exposed or focused once since the window opened
   bool mouse_down_ = false;
   std::array<int64_t, kMaxTouches> finger_{};  // SDL finger id per touch slot
   std::array<bool, kMaxTouches> finger_used_{};
