@@ -15,6 +15,7 @@
 #include "app/room_table.h"
 #include "app/start_screen.h"
 #include "app/state_dump.h"
+#include "app/window_icon.h"
 #include "assets/sound_bank.h"
 #include "assets/sound_loader.h"
 #include "assets/sprite_loader.h"
@@ -115,6 +116,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
     return 1;
   }
   register_fonts(video.fonts());
+  video.set_icon(window_icon(sprites));
 
   std::string data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
   if (!ensure_dir(data_dir))

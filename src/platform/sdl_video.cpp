@@ -203,6 +203,16 @@ bool SdlVideo::save_png(const std::string& path) {
   return img.width > 0 && zv::save_png(path, img);
 }
 
+void SdlVideo::set_icon(const Image& icon) {
+  if (!window_ || icon.width <= 0 || icon.height <= 0) return;
+  // Rgba is four bytes in memory order r, g, b, a: SDL's ABGR8888 on every byte order.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(icon.pixels.data()), icon.width,
+                                                      icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return;
+  SDL_SetWindowIcon(window_, s);
+  SDL_FreeSurface(s);
+}
+
 void SdlVideo::toggle_fullscreen() {
   if (!window_) return;
   bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;

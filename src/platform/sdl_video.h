@@ -65,6 +65,7 @@ class SdlVideo {
   // The frame last drawn, whether or not it has been presented yet.
   Image read_pixels();
   bool save_png(const std::string& path);
+  void set_icon(const Image& icon);  // windows only; SDL copies the pixels
 
   // F11 toggles desktop fullscreen here and is still reported as a key.
   void poll(InputTracker& in, const ViewRect& view, VideoEvents& ev);
