@@ -116,6 +116,9 @@ int run_app(const Options& o, const std::string& exe_dir) {
     return 1;
   }
   register_fonts(video.fonts());
+  if (!video.fonts().any_file())
+    std::fprintf(stderr, "zorvane: no font found, so no text will show; install fonts-dejavu-core and "
+                         "fonts-wqy-microhei, or any font that fontconfig knows\n");
   video.set_icon(window_icon(sprites));
 
   std::string data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;

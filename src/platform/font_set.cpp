@@ -1,6 +1,7 @@
 #include "platform/font_set.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <utility>
@@ -47,12 +48,49 @@ bool is_latin_family(const std::string& name) {
 
 }  // namespace
 
+FontFile fontconfig_match(const std::string& pattern) {
+  FontFile found;
+  if (!FcInit()) return found;
+  FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+  if (!p) return found;
+  FcConfigSubstitute(nullptr, p, FcMatchPattern);
+  FcDefaultSubstitute(p);
+  FcResult result = FcResultNoMatch;
+  FcPattern* m = FcFontMatch(nullptr, p, &result);
+  FcPatternDestroy(p);
+  if (!m) return found;
+  FcChar8* file = nullptr;
+  int index = 0;
+  // A match is only a best effort: keep it only when it has the script asked for.
+  FcLangSet* langs = nullptr;
+  const std::string::size_type lang_at = pattern.find("lang=");
+  bool covers = true;
+  if (lang_at != std::string::npos && FcPatternGetLangSet(m, FC_LANG, 0, &langs) == FcResultMatch) {
+    const std::string lang = pattern.substr(lang_at + 5, pattern.find(':', lang_at) - lang_at - 5);
+    covers = FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang.c_str())) != FcLangDifferentLang;
+  }
+  if (covers && FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch && file) {
+    found.path = reinterpret_cast<const char*>(file);
+    if (FcPatternGetInteger(m, FC_INDEX, 0, &index) == FcResultMatch) found.index = index;
+  }
+  FcPatternDestroy(m);
+  return found;
+}
+
 FontFiles FontFiles::installed() {
   FontFiles f;
   f.latin = {{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", false},
              {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", false}};
   f.cjk = {{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", false},
            {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", true}};
+  for (const char* pattern : {"sans-serif:bold:lang=ru", "sans-serif:lang=ru"}) {
+    FontFile m = fontconfig_match(pattern);
+    if (!m.path.empty()) f.latin.push_back(m);
+  }
+  for (const char* pattern : {"sans-serif:lang=zh-cn", "sans-serif:lang=ja", "sans-serif:lang=ko"}) {
+    FontFile m = fontconfig_match(pattern);
+    if (!m.path.empty()) f.cjk.push_back(m);
+  }
   return f;
 }
 
@@ -92,7 +130,8 @@ const FontFile* FontSet::resolve(int script) {
 
 int FontSet::face_index(int script, const std::string& name) {
   const FontFile* f = resolve(script);
-  if (!f || !f->face_per_language) return 0;
+  if (!f) return 0;
+  if (!f->face_per_language) return f->index;
   if (name == "ft_kr") return 1;
   if (name == "ft_cn") return 2;
   if (name == "ft_cn_t") return 3;
@@ -126,7 +165,7 @@ TTF_Font* FontSet::face(int id, const std::string& utf8, int px) {
   if (px > kMaxPixelSize) px = kMaxPixelSize;
   int script = is_latin_family(s->name) ? kLatin : kCjk;
   if (script == kLatin) {
-    TTF_Font* latin = open(kLatin, 0, px);
+    TTF_Font* latin = open(kLatin, face_index(kLatin, s->name), px);
     if (!latin) return open(kCjk, face_index(kCjk, s->name), px);
     bool covered = true;
     for (size_t i = 0; i < utf8.size() && covered;) {
@@ -137,10 +176,10 @@ TTF_Font* FontSet::face(int id, const std::string& utf8, int px) {
     if (covered) return latin;
     TTF_Font* cjk = open(kCjk, face_index(kCjk, s->name), px);
     // open() may have closed the Latin face to make room; ask again rather than keep it.
-    return cjk ? cjk : open(kLatin, 0, px);
+    return cjk ? cjk : open(kLatin, face_index(kLatin, s->name), px);
   }
   TTF_Font* cjk = open(kCjk, face_index(kCjk, s->name), px);
-  return cjk ? cjk : open(kLatin, 0, px);
+  return cjk ? cjk : open(kLatin, face_index(kLatin, s->name), px);
 }
 
 }  // namespace zv

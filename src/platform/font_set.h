@@ -22,14 +22,21 @@ struct FontFile {
   // Collections holding one face per language, in the order Japanese, Korean,
   // simplified Chinese, traditional Chinese; otherwise face 0 serves them all.
   bool face_per_language = false;
+  int index = 0;  // the face to open otherwise
 };
 
 // Candidate files, the first one present is used.
 struct FontFiles {
   std::vector<FontFile> latin;  // Latin and Cyrillic
   std::vector<FontFile> cjk;    // Chinese, Japanese, Korean (and Latin)
+  // The Debian files the art was made with first, then what fontconfig offers for the
+  // same scripts, so text shows on any Linux.
   static FontFiles installed();
 };
+
+// The font fontconfig picks for a pattern such as "sans-serif:bold:lang=ru", or an
+// empty path when it knows none.
+FontFile fontconfig_match(const std::string& pattern);
 
 class FontSet {
  public:
