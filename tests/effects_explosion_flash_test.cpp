@@ -3,6 +3,7 @@
 // five times its pixels at five times.
 #include <gtest/gtest.h>
 
+#include "core/game_colors.h"
 #include "effects/explosions.h"
 #include "game_fixture.h"
 
@@ -35,5 +36,29 @@ TEST(ExplosionFlash, SilhouetteFollowsTheVictimsDrawnSize) {
       EXPECT_NEAR(f.draw.calls[0].how.yscale, expected, 1e-9);
       EXPECT_TRUE(f.draw.calls[0].how.silhouette);
     }
+  }
+}
+
+TEST(ExplosionFlash, SquaresAreAddedLightOfTheirSizeAndColour) {
+  GameFixture f;
+  f.world->set_sprites(game_sprites());
+  auto* flash = f.world->create<ptc_exp_self>(400, 500);
+  flash->size = 40;
+  flash->scale = 1;
+  f.frames(3);  // two silhouette frames (no picture set: nothing drawn), then squares
+  ASSERT_EQ(f.draw.count("sprite"), 2);
+  const Sprite* glow = game_sprites().find("s_glow_square");
+  ASSERT_NE(glow, nullptr);
+  struct Expect {
+    double half;
+    Color c;
+  } expect[] = {{40 + 20, kYellow}, {20 + 20, kWhite}};  // frame 2: size + 10 x 2, size / 2 + 10 x 2
+  for (int i = 0; i < 2; ++i) {
+    const auto& call = f.draw.calls[static_cast<size_t>(i)];
+    EXPECT_EQ(call.name, "s_glow_square");
+    EXPECT_NEAR(call.how.xscale * glow->width() / 2, expect[i].half, 1e-9);
+    EXPECT_EQ(call.how.tint, expect[i].c);
+    EXPECT_NEAR(call.alpha, 1 - 2.0 / 6, 1e-9);
+    EXPECT_TRUE(call.how.additive);
   }
 }

@@ -3,6 +3,7 @@
 #include "assets/boot_scene.h"
 #include "assets/boss_pictures.h"
 #include "assets/flash_pictures.h"
+#include "assets/glow_pictures.h"
 #include "assets/space_pictures.h"
 
 namespace zv {
@@ -22,6 +23,8 @@ const std::vector<SpriteGenerator>& sprite_generators() {
       {"s_flash_hit", make_flash_hit},
       {"s_flash_shard", make_flash_shard},
       {"s_flash_heart", make_flash_heart},
+      {"s_glow_round", make_glow_round},
+      {"s_glow_square", make_glow_square},
       {"s_bg0", make_bg0},
       {"s_bg1", make_bg1},
       {"s_bg2", make_bg2},

@@ -55,11 +55,28 @@ void ptc_exp_self::draw() {
     double alpha = 1 - ttt / 6;
     double outer = size + 10 * ttt * scale;
     double inner = size / 2 + 10 * ttt * scale;
-    d.rect(x - outer, y - outer, x + outer, y + outer, kYellow, alpha, false);
-    d.rect(x - inner, y - inner, x + inner, y + inner, kWhite, alpha, false);
+    light_square(outer, kYellow, alpha);
+    light_square(inner, kWhite, alpha);
     if (ttt >= 6) destroy();
   }
   ttt += 1;
+}
+
+// A square of light: feathered at the rim and added to what is behind, so it reads as a
+// flash rather than a painted block. Without the picture, a plain square.
+void ptc_exp_self::light_square(double half, Color c, double alpha) {
+  Draw& d = world().draw();
+  const Sprite* glow = world().sprites().find("s_glow_square");
+  if (!glow || glow->width() <= 0) {
+    d.rect(x - half, y - half, x + half, y + half, c, alpha, false);
+    return;
+  }
+  SpriteDraw how;
+  how.xscale = how.yscale = 2 * half / glow->width();
+  how.tint = c;
+  how.alpha = alpha;
+  how.additive = true;
+  d.sprite(*glow, x, y, how);
 }
 
 void ptc_debris_big::create() {

@@ -26,6 +26,9 @@ struct ptc_exp_self : GameObject {
   void create() override;
   void draw() override;
   void set_field(const std::string& name, double value) override;
+
+ private:
+  void light_square(double half, Color c, double alpha);
 };
 
 // A chunk thrown outward that spins, slows, rises and fades, trailing smoke. The

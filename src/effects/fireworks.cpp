@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/glow_pictures.h"
 #include "core/game_colors.h"
 #include "effects/debris_bursts.h"
 #include "engine/world.h"
@@ -9,6 +10,9 @@
 namespace zv {
 
 namespace {
+
+// A glow drawn at a particle's size covers the square that particle would be.
+static_assert(kGlowSide == kParticleSquareSide, "glow pictures match the particle square");
 
 const FireworkColors kSchemes[kFireworkSchemes] = {
     {{kYellow, kOrange, kRed}, {kWhite, kYellow, kOrange}, {kWhite, kYellow, kRed}},
@@ -72,12 +76,16 @@ void ptc_firework::create() {
   t.step_count = 1;
   parts[burst] = ps.add_type(t);
 
+  // Heads and their last flash are lights, not blocks: a soft round glow of the same size.
+  const Sprite* light = w.sprites().find("s_glow_round");
   t = glowing(1.5, 2, 0.1, c.head, 5, 10);
   t.set_alpha(1, 1, 0);
+  t.sprite = light;
   parts[flash] = ps.add_type(t);
 
   t = glowing(s, s, -0.005, c.head, life, life);
   t.set_alpha(1, 1, 0.7);
+  t.sprite = light;
   t.speed_min = t.speed_max = v;
   t.speed_change = -0.5;
   t.speed_wiggle = 2;
