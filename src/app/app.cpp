@@ -27,9 +27,12 @@
 #include "engine/simulated_audio.h"
 #include "engine/world.h"
 #include "platform/data_dir.h"
+#include "platform/desktop_services.h"
 #include "platform/device_facts.h"
+#include "platform/pictures_dir.h"
 #include "platform/png_file.h"
 #include "platform/sdl_audio.h"
+#include "platform/sdl_dialogs.h"
 #include "platform/sdl_video.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -146,7 +149,18 @@ int run_app(const Options& o, const std::string& exe_dir) {
     device.clock = DeviceClock::virtual_at(DeviceClock::system().now());
   }
 
-  PlatformServices services = PlatformServices::unavailable();
+  DesktopServicesSetup service_setup;
+  service_setup.data_dir = data_dir;
+  service_setup.pictures_dir = pictures_dir();
+  service_setup.now_ole = [&device] { return device.now(); };
+  service_setup.set_clipboard = sdl_set_clipboard;
+  service_setup.message_box = [headless = o.headless](const std::string& title, const std::string& text) {
+    return sdl_message_box(title, text, headless);
+  };
+  std::vector<std::string> service_problems;
+  PlatformServices services =
+      make_platform_services(load_service_choice(assets, data_dir), service_setup, &service_problems);
+  for (const std::string& p : service_problems) std::fprintf(stderr, "zorvane: %s\n", p.c_str());
   Settings settings = load_settings(assets, data_dir);
 
   InputScript script;

@@ -17,6 +17,8 @@ bool is_dir(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+}  // namespace
+
 std::string home_dir() {
   const char* home = std::getenv("HOME");
   if (home && *home) return home;
@@ -29,8 +31,6 @@ std::string home_dir() {
     return found->pw_dir;
   return {};
 }
-
-}  // namespace
 
 std::string default_data_dir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");

@@ -9,6 +9,9 @@ namespace zv {
 // XDG_DATA_HOME). Empty when no home folder is known.
 std::string default_data_dir();
 
+// $HOME, else the user's entry in the password database; empty when neither is known.
+std::string home_dir();
+
 // Creates the folder and its parents (private to the user); true when it exists
 // as a folder afterwards.
 bool ensure_dir(const std::string& path);

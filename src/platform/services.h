@@ -19,6 +19,13 @@ struct AdvertEvent {
   int value = 0;
 };
 
+// An advert that the game draws itself, from a service with no screen of its own.
+struct AdvertScreen {
+  bool on_screen = false;
+  double seconds_left = 0;  // until it closes
+  int number = 0;           // counts the adverts shown, so each may show something else
+};
+
 class AdvertService {
  public:
   virtual ~AdvertService() = default;
@@ -27,6 +34,8 @@ class AdvertService {
   virtual void show() = 0;
   virtual bool loaded() const = 0;
   virtual std::vector<AdvertEvent> take_events() = 0;
+  // While it is on screen the game draws it and takes no touches.
+  virtual AdvertScreen screen() const { return {}; }
 };
 
 struct AchievementProgress {
@@ -67,6 +76,9 @@ class ShareService {
                         const std::string& url) = 0;
   // False when no box could be shown.
   virtual bool message_box(const std::string& title, const std::string& text) = 0;
+  // Where the last image shared was put, when the service keeps a copy the player can
+  // open; empty otherwise.
+  virtual std::string saved_to() const { return {}; }
 };
 
 struct Notification {
@@ -78,7 +90,7 @@ struct Notification {
 class NotificationService {
  public:
   virtual ~NotificationService() = default;
-  // False when nothing was scheduled.
+  // False when nothing was scheduled. Id 0 lets the service number it.
   virtual bool schedule(int id, double fire_ole, const std::string& title, const std::string& text,
                         const std::string& data) = 0;
   virtual std::vector<Notification> list() const = 0;  // pending ones
