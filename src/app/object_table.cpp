@@ -74,6 +74,8 @@
 // Includes: upgrade shop and free coins.
 
 // Includes: garage and planes.
+#include "progression/garage.h"
+#include "progression/garage_button.h"
 
 // Includes: boss rush, boss-mode menu, level choose.
 
@@ -252,6 +254,17 @@ void install_object_types() {
       // Upgrade shop and free coins.
 
       // Garage and planes.
+      type_entry<trg_shop_garage>(),
+      type_entry<ui_logo_shop_garage>(),
+      type_entry<bt_plane_slt>(),
+      type_entry<ui_cost>(),
+      type_entry<bt_avt0>(), type_entry<bt_avt1>(), type_entry<bt_avt2>(), type_entry<bt_avt3>(),
+      type_entry<bt_avt4>(), type_entry<bt_avt5>(), type_entry<bt_avt6>(), type_entry<bt_avt7>(),
+      type_entry<bt_avt8>(), type_entry<bt_avt9>(), type_entry<bt_avt10>(), type_entry<bt_avt11>(),
+      type_entry<bt_avt12>(), type_entry<bt_avt13>(), type_entry<bt_avt14>(), type_entry<bt_avt15>(),
+      type_entry<bt_avt16>(), type_entry<bt_avt17>(), type_entry<bt_avt18>(), type_entry<bt_avt19>(),
+      type_entry<bt_avt20>(), type_entry<bt_avt21>(), type_entry<bt_avt22>(), type_entry<bt_avt23>(),
+      type_entry<bt_avt24>(),
 
       // Boss rush, boss-mode menu, level choose.
 

@@ -49,6 +49,5 @@ void bt_shop_up::create() { picture(*this, "s_bt_shop_up"); }
 void bt_setting::create() { picture(*this, "s_bt_setting"); }
 void bt_rate::create() { picture(*this, "s_bt_rate"); }
 void bt_rank::create() { picture(*this, "s_bt_rank"); }
-void bt_shop_garage::create() { picture(*this, "s_bt_shop_garage"); }
 
 }  // namespace zv

@@ -43,9 +43,4 @@ struct bt_rank : bt_mother {
   void create() override;
 };
 
-struct bt_shop_garage : bt_mother {
-  ZV_OBJECT(bt_shop_garage, bt_mother)
-  void create() override;
-};
-
 }  // namespace zv
