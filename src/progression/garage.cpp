@@ -116,6 +116,7 @@ void trg_shop_garage::step() {
 }
 
 void ui_logo_shop_garage::create() {
+  ui_mother::create();
   depth = kItemDepth;
   sprite = world().sprites().id_of("s_ui_logo_shop_garage");
   image_speed = 0;
@@ -175,17 +176,16 @@ void mother_avt::step() {
   switch (carousel_item_step(*this, avt, ring, centred)) {
     case CarouselMove::entered:
       image_xscale = image_yscale = kCentredScale;
-      image_alpha = 1;
       offer(false);
       break;
     case CarouselMove::left:
       image_xscale = image_yscale = kSideScale;
-      image_alpha = kSideAlpha;
       image_speed = 0;
       break;
     default:
       break;
   }
+  if (image_alpha > 0) image_alpha = centred ? 1 : kSideAlpha;
 }
 
 void mother_avt::offer(bool at_creation) {
@@ -314,6 +314,7 @@ void bt_plane_slt::action() {
 }
 
 void bt_plane_slt::draw() {
+  if (!opaque()) return;
   const GameState& s = gs();
   const double drop = cjk(s) ? 2 : 5;
   draw_pair(*this, kRoomCentre, 220, name, 1.6, HAlign::center, c3, c4, drop);
@@ -363,7 +364,7 @@ void ui_cost::create() {
 }
 
 void ui_cost::draw() {
-  if (slt != 1) return;
+  if (slt != 1 || !opaque()) return;
   const GameState& s = gs();
   const double drop = cjk(s) ? 2 : 4;
   const Sprite* pic = sprite_ptr();

@@ -6,6 +6,7 @@
 
 #include "core/button.h"
 #include "core/game.h"
+#include "core/screen_widget.h"
 #include "engine/color.h"
 
 namespace zv {
@@ -25,8 +26,8 @@ struct trg_shop_garage : GameObject {
 };
 
 // The title above the ring.
-struct ui_logo_shop_garage : GameObject {
-  ZV_OBJECT(ui_logo_shop_garage, GameObject)
+struct ui_logo_shop_garage : ui_mother {
+  ZV_OBJECT(ui_logo_shop_garage, ui_mother)
   void create() override;
 };
 
@@ -36,9 +37,10 @@ enum PlaneButtonPicture { pic_selected = 0, pic_owned = 1, pic_for_coins = 2, pi
 // Price-tag pictures of `ui_cost`.
 enum PriceTagPicture { tag_price = 0, tag_selected = 1, tag_condition = 2 };
 
-// One plane of the ring (parent of bt_avt0 .. bt_avt24).
-struct mother_avt : GameObject {
-  ZV_OBJECT(mother_avt, GameObject)
+// One plane of the ring (parent of bt_avt0 .. bt_avt24). While the screen's widgets are
+// hidden (opacity 0) it stays hidden; otherwise its opacity says whether it is the offer.
+struct mother_avt : ui_mother {
+  ZV_OBJECT(mother_avt, ui_mother)
   int avt = 0;
   double lock = 0;       // 1 = owned
   double cost = 0;       // price in coins
@@ -95,8 +97,8 @@ struct bt_plane_slt : bt_mother {
 };
 
 // The price tag under the select button.
-struct ui_cost : GameObject {
-  ZV_OBJECT(ui_cost, GameObject)
+struct ui_cost : ui_mother {
+  ZV_OBJECT(ui_cost, ui_mother)
   std::string cost;  // the price, or how the plane is won
   double slt = 0;    // 1 = shown
 

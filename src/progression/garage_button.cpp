@@ -31,7 +31,7 @@ void bt_shop_garage::step() {
 }
 
 void bt_shop_garage::draw() {
-  if (!approx_eq(image_alpha, 1)) return;
+  if (!opaque()) return;
   draw_self();
   Draw& d = world().draw();
   if (ttt >= 0) {
