@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 
 #include "platform/ini_file.h"
 #include "temp_dir.h"
+#include "test_files.h"
 
 using zv::IniFile;
 
@@ -22,15 +25,24 @@ int run_game(const std::string& args, const std::string& env = "") {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs the game through the shell with `args`; its exit code and what it said.
+int run_game_said(const std::string& args, std::string& said, const std::string& shell_prefix = "") {
+  std::string cmd = shell_prefix + " SDL_AUDIODRIVER=dummy exec '" + std::string(ZV_TEST_BINARY) + "' " + args;
+  std::string quoted;
+  for (char c : cmd) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  FILE* p = popen(("sh -c '" + quoted + "' 2>&1").c_str(), "r");
+  said.clear();
+  char buf[512];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) said.append(buf, n);
+  int status = pclose(p);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 IniFile dump_of(const std::string& path) {
   IniFile ini;
   ini.load_file(path);
   return ini;
-}
-
-void write_file(const std::string& path, const std::string& text) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f << text;
 }
 
 }  // namespace
@@ -71,7 +83,7 @@ TEST(HeadlessRun, ViewWidthFollowsTheDisplay) {
 TEST(HeadlessRun, DamagedSavesAndUnusableFoldersNeverStopTheGame) {
   TempDir d;
   const std::string dump = d.path() + "/state.ini";
-  write_file(d.path() + "/plane.ini", "[game]\ngold=12.5\nctrl=garbage\nbest=nan\nlevel_1=3\nconnect=1\nsound=");
+  write_all(d.path() + "/plane.ini", "[game]\ngold=12.5\nctrl=garbage\nbest=nan\nlevel_1=3\nconnect=1\nsound=");
   ASSERT_EQ(run_game("--headless --data-dir '" + d.path() + "' --frames 90 --dump-state '" + dump + "'"), 0);
   IniFile ini = dump_of(dump);
   EXPECT_EQ(ini.read_real("game", "gold", -1), 12.5);
@@ -81,12 +93,12 @@ TEST(HeadlessRun, DamagedSavesAndUnusableFoldersNeverStopTheGame) {
   EXPECT_EQ(ini.read_string("runtime", "room", ""), "room_home");
 
   // A data folder that cannot exist (a file is in the way): the game still plays.
-  write_file(d.path() + "/blocker", "x");
+  write_all(d.path() + "/blocker", "x");
   EXPECT_EQ(run_game("--headless --data-dir '" + d.path() + "/blocker/data' --frames 90"), 0);
   // A save that is pure noise.
   std::string noise;
   for (int i = 0; i < 2000; ++i) noise += static_cast<char>((i * 131) % 256);
-  write_file(d.path() + "/plane.ini", noise);
+  write_all(d.path() + "/plane.ini", noise);
   EXPECT_EQ(run_game("--headless --data-dir '" + d.path() + "' --frames 90"), 0);
 }
 
@@ -95,6 +107,48 @@ TEST(HeadlessRun, MistakesOnTheCommandLineAndNoDisplayAreExplained) {
   EXPECT_NE(run_game("--frames ten"), 0);
   EXPECT_NE(run_game("--headless --start nowhere --frames 1"), 0);
   EXPECT_NE(run_game("--frames 5", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"), 0);
+}
+
+// Each refused at once, with a message naming the problem, before any frame runs.
+TEST(HeadlessRun, UnusableFilesAndEmptyValuesAreRefusedWithAReason) {
+  TempDir d;
+  const std::string data = " --data-dir '" + d.path() + "/data'";
+  ASSERT_EQ(mkfifo((d.path() + "/fifo").c_str(), 0600), 0);
+  struct Case {
+    std::string args;
+    const char* says;
+  } cases[] = {
+      {"--headless --frames 3 --input /dev/zero" + data, "not a regular file"},
+      {"--headless --frames 3 --input '" + d.path() + "'" + data, "not a regular file"},
+      {"--headless --frames 3 --input '" + d.path() + "/fifo'" + data, "not a regular file"},
+      {"--headless --frames 3 --input '" + d.path() + "/missing.txt'" + data, "does not exist"},
+      {"--headless --frames 3 --now ''" + data, "--now"},
+      {"--headless --frames 3 --data-dir ''", "--data-dir"},
+      {"--headless --frames 10 --screenshot '10:" + d.path() + "/late.png'" + data, "past the last frame"},
+      {"--headless --frames 3 --display 1x16384" + data, "4096"},
+  };
+  for (const Case& c : cases) {
+    std::string said;
+    EXPECT_NE(run_game_said(c.args, said), 0) << c.args;
+    EXPECT_NE(said.find(c.says), std::string::npos) << c.args << "\nsaid: " << said;
+  }
+  EXPECT_NE(access((d.path() + "/late.png").c_str(), F_OK), 0);
+}
+
+// The file size limit stands in for a full disk: the write fails part-way.
+TEST(HeadlessRun, AScreenshotThatCannotBeWrittenKeepsTheOldFileAndFailsTheRun) {
+  TempDir d;
+  const std::string shot = d.path() + "/shot.png";
+  write_all(shot, "the old picture");
+  std::string said;
+  EXPECT_EQ(run_game_said("--headless --display 90x160 --frames 3 --screenshot '2:" + shot + "' --data-dir '" +
+                              d.path() + "/data'",
+                          said, "trap \"\" XFSZ; ulimit -f 2;"),
+            1)
+      << said;
+  EXPECT_NE(said.find("cannot write the screenshot"), std::string::npos) << said;
+  EXPECT_EQ(read_all(shot), "the old picture");
+  EXPECT_NE(access((shot + ".tmp").c_str(), F_OK), 0);
 }
 
 TEST(HeadlessRun, SpriteSheetIsWritten) {

@@ -78,12 +78,12 @@ TEST(BootScreen, BootLoadsTheSaveAndComputesTheCoinRate) {
   GameFixture f;
   {
     std::FILE* out = std::fopen(f.save_path().c_str(), "w");
-    std::fputs("[game]\ngold=321\nlevel_3=4\nskill_7=5\nlevel_0=2\n", out);
+    std::fputs("[game]\ngold=321\nlevel_3=4\nskill_7=2\nlevel_0=2\n", out);
     std::fclose(out);
   }
   boot(f);
   EXPECT_EQ(f.game.gs.gold, 321);
-  EXPECT_NEAR(f.game.gs.coin_rate, 2 * (1 + 4.0 / 20 + 5.0 / 10), 1e-12);
+  EXPECT_NEAR(f.game.gs.coin_rate, 2 * (1 + 4.0 / 20 + 2.0 / 10), 1e-12);
   EXPECT_EQ(f.game.gs.star_lv, 2);
   EXPECT_EQ(f.game.gs.store_address, f.settings.store_url);
 }

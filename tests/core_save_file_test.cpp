@@ -4,29 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 #include "core/save_file.h"
 #include "temp_dir.h"
+#include "test_files.h"
 
 using namespace zv;
-
-namespace {
-
-std::string read_all(const std::string& path) {
-  std::ifstream f(path);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-void write_all(const std::string& path, const std::string& text) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f << text;
-}
-
-}  // namespace
 
 TEST(SaveFile, FirstLaunchWithoutAFileGivesTheDefaults) {
   TempDir dir;
@@ -63,10 +47,10 @@ TEST(SaveFile, WritesReadBackExactlyKeyByKey) {
   gs.boss_best[3] = 4321.987654321;
   gs.upgrade_level[7] = 10;
   gs.avt_lock[24] = 1;
-  gs.skill[12] = 0.1;
+  gs.skill[2] = 1.1;
   gs.prize = 46379.5123456789;
   ASSERT_TRUE(save.write(gs, gs.gold));
-  ASSERT_TRUE(save.write(gs, {&gs.boss_best[3], &gs.upgrade_level[7], &gs.avt_lock[24], &gs.skill[12], &gs.prize}));
+  ASSERT_TRUE(save.write(gs, {&gs.boss_best[3], &gs.upgrade_level[7], &gs.avt_lock[24], &gs.skill[2], &gs.prize}));
   ASSERT_TRUE(save.write_txt("cn_t.ini"));
   ASSERT_TRUE(save.write_connect(1));
   gs.best = 99;  // changed but never written: must not be in the file
@@ -79,7 +63,7 @@ TEST(SaveFile, WritesReadBackExactlyKeyByKey) {
   EXPECT_EQ(back.boss_best[3], 4321.987654321);
   EXPECT_EQ(back.upgrade_level[7], 10);
   EXPECT_EQ(back.avt_lock[24], 1);
-  EXPECT_EQ(back.skill[12], 0.1);
+  EXPECT_EQ(back.skill[2], 1.1);
   EXPECT_EQ(back.prize, 46379.5123456789);
   EXPECT_EQ(back.best, 0);
   EXPECT_EQ(back.txt, "cn_t.ini");

@@ -165,8 +165,9 @@ int run_app(const Options& o, const std::string& exe_dir) {
 
   InputScript script;
   if (!o.input_file.empty()) {
-    script.load(o.input_file);
-    for (const std::string& p : script.problems) std::fprintf(stderr, "zorvane: %s: %s\n", o.input_file.c_str(), p.c_str());
+    bool loaded = script.load(o.input_file);
+    for (const std::string& p : script.problems) std::fprintf(stderr, "zorvane: --input %s: %s\n", o.input_file.c_str(), p.c_str());
+    if (!loaded) return 1;
   }
 
   install_object_types();
@@ -204,6 +205,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
   Autopilot pilot;
   FrameStats logic, drawing;
   Draw& draw = video.draw();
+  bool screenshot_failed = false;
   auto next_frame_due = Clock::now();
   for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
     VideoEvents ev;
@@ -228,9 +230,12 @@ int run_app(const Options& o, const std::string& exe_dir) {
     double draw_ms = clear_ms + world.last_draw_ms();
     auto t1 = Clock::now();
     draw.end_frame();
-    for (const ScreenshotRequest& s : o.screenshots)
-      if (s.frame == frame && !video.save_png(s.file))
+    for (const ScreenshotRequest& s : o.screenshots) {
+      if (s.frame == frame && !video.save_png(s.file)) {
         std::fprintf(stderr, "zorvane: cannot write the screenshot %s\n", s.file.c_str());
+        screenshot_failed = true;
+      }
+    }
     for (const std::string& path : screenshot_requests)
       if (!video.save_png(path)) std::fprintf(stderr, "zorvane: cannot write the screenshot %s\n", path.c_str());
     screenshot_requests.clear();
@@ -256,7 +261,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
     std::fputs(logic.summary("logic").c_str(), stdout);
     std::fputs(drawing.summary("drawing").c_str(), stdout);
   }
-  return 0;
+  return screenshot_failed ? 1 : 0;
 }
 
 }  // namespace zv

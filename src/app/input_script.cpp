@@ -2,20 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
+
+#include "platform/file_read.h"
 
 namespace zv {
 
 bool InputScript::load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    problems.push_back("cannot read " + path);
+  std::string text;
+  FileRead r = read_regular_file(path, kMaxBytes, text);
+  if (r != FileRead::ok) {
+    problems.push_back(std::string(describe(r)) + (r == FileRead::too_large ? " (over 64 MB)" : ""));
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  parse(ss.str());
+  parse(text);
   return true;
 }
 

@@ -1,7 +1,9 @@
 #include "app/options.h"
 
-#include <cstdlib>
 #include <cerrno>
+#include <cstdlib>
+
+#include "platform/sdl_video.h"
 
 namespace zv {
 
@@ -21,7 +23,7 @@ bool parse_size(const std::string& s, int& w, int& h) {
   size_t x = s.find('x');
   long a, b;
   if (x == std::string::npos || !to_long(s.substr(0, x), a) || !to_long(s.substr(x + 1), b)) return false;
-  if (a <= 0 || b <= 0 || a > 16384 || b > 16384) return false;
+  if (a <= 0 || b <= 0 || a > VideoOptions::kMaxSide || b > VideoOptions::kMaxSide) return false;
   w = static_cast<int>(a);
   h = static_cast<int>(b);
   return true;
@@ -37,11 +39,13 @@ const char* usage_text() {
          "  --data-dir DIR          folder of plane.ini, screenshots and the service stand-ins' files\n"
          "  --lang CODE[_REGION]    the operating system's language and region, e.g. en, ja, zh_TW\n"
          "  --now \"YYYY-MM-DD HH:MM:SS\"  local date-time at start (headless: +1/30 s a frame)\n"
-         "  --display WxH           display size in pixels (headless default 720x1280)\n"
-         "  --input FILE            scripted touches: \"FRAME down|move|up TOUCH X Y\" per line\n"
-         "  --screenshot FRAME:FILE save the rendered frame FRAME as PNG (repeatable)\n"
+         "  --display WxH           display size in pixels, at most 4096 a side (headless default 720x1280)\n"
+         "  --input FILE            scripted touches: \"FRAME down|move|up TOUCH X Y\" per line, X and Y\n"
+         "                          in room units (the screen is 852 x 1136, the playfield x 106..746)\n"
+         "  --screenshot FRAME:FILE save the rendered frame FRAME (counted from 0, below --frames) as PNG\n"
+         "                          (repeatable); a screenshot that cannot be written ends with exit 1\n"
          "  --start SCREEN          home, game, bsmd, over, shop, garage, levels or tutorial;\n"
-         "                          boss:B:L opens a run at level L meeting boss B (1..8) at once\n"
+         "                          boss:B:L opens a run at level L (0..30) meeting boss B (1..8) at once\n"
          "  --dump-state FILE       at exit write the game state, screen and live instances as INI\n"
          "  --bench                 at exit print per-frame cost of logic and drawing\n"
          "  --autoplay              a built-in pilot steers the plane\n"
@@ -75,16 +79,20 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
       o.seed = static_cast<unsigned long long>(s);
       o.seed_given = true;
     } else if (a == "--data-dir") {
+      // An empty folder name would mean the player's real save, say from an unset variable.
       if (!value(o.data_dir)) return false;
+      if (o.data_dir.empty()) return error = "--data-dir wants a folder, not an empty name", false;
     } else if (a == "--lang") {
       if (!value(o.lang)) return false;
     } else if (a == "--now") {
       if (!value(o.now)) return false;
+      if (o.now.empty()) return error = "--now wants \"YYYY-MM-DD HH:MM:SS\", not an empty text", false;
     } else if (a == "--display") {
       if (!value(v)) return false;
-      if (!parse_size(v, o.display_w, o.display_h)) return error = "--display wants WIDTHxHEIGHT, not " + v, false;
+      if (!parse_size(v, o.display_w, o.display_h)) return error = "--display wants WIDTHxHEIGHT, each side 1 to 4096, not " + v, false;
     } else if (a == "--input") {
       if (!value(o.input_file)) return false;
+      if (o.input_file.empty()) return error = "--input wants a file, not an empty name", false;
     } else if (a == "--screenshot") {
       if (!value(v)) return false;
       size_t c = v.find(':');
@@ -115,6 +123,12 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
       return false;
     }
   }
+  for (const ScreenshotRequest& s : o.screenshots)
+    if (o.frames >= 0 && s.frame >= o.frames)
+      return error = "--screenshot " + std::to_string(s.frame) + ":" + s.file + " is past the last frame (--frames " +
+                     std::to_string(o.frames) +
+                     (o.frames == 0 ? " runs none" : " runs frames 0 to " + std::to_string(o.frames - 1)) + ")",
+             false;
   return true;
 }
 

@@ -6,9 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <utility>
+
+#include "platform/file_read.h"
 
 namespace zv {
 
@@ -70,15 +71,8 @@ bool valid_name(const std::string& s) {
 }
 
 bool read_text_file(const std::string& path, std::string& out, size_t max_bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
   std::string text;
-  char chunk[8192];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    text.append(chunk, static_cast<size_t>(in.gcount()));
-    if (text.size() > max_bytes) return false;
-  }
-  if (in.bad()) return false;
+  if (read_regular_file(path, max_bytes, text) != FileRead::ok) return false;
   out = std::move(text);
   return true;
 }

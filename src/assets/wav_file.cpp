@@ -1,8 +1,9 @@
 #include "assets/wav_file.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <vector>
+
+#include "platform/file_write.h"
 
 namespace zv {
 
@@ -39,19 +40,9 @@ bool write_wav(const std::string& path, const SoundSamples& samples) {
   tag(head, "data");
   put32(head, data_bytes);
 
-  std::vector<uint8_t> data;
-  data.reserve(data_bytes);
-  for (int16_t s : samples.stereo) put16(data, static_cast<uint16_t>(s));
-
-  std::string tmp = path + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(head.data(), 1, head.size(), f) == head.size() &&
-            (data.empty() || std::fwrite(data.data(), 1, data.size(), f) == data.size());
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(tmp.c_str());
-  return ok;
+  head.reserve(head.size() + data_bytes);
+  for (int16_t s : samples.stereo) put16(head, static_cast<uint16_t>(s));
+  return write_file_atomically(path, head.data(), head.size());
 }
 
 }  // namespace zv

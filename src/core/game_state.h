@@ -76,12 +76,21 @@ struct GameState {
   void update_coin_rate() { coin_rate = 2 * (1 + upgrade_level[3] / 20 + skill[7] / 10); }
 };
 
+// The values a saved field can hold. A value outside, read from the file, is damage
+// and reads as the field's default, so nothing downstream sees it.
+struct Domain {
+  double lo = -1e300, hi = 1e300;  // any finite number
+  bool whole = false;
+  bool holds(double v) const;
+};
+
 // One numeric field by its name, for the save file and for state dumps.
 struct StateField {
   std::string name;
   double* value;
   bool saved;
   double fallback;  // default of a saved key
+  Domain domain;    // of a saved key
 };
 
 // Every numeric field, saved ones first in save-file order.

@@ -5,6 +5,14 @@
 
 namespace zv {
 
+bool is_language_file(const std::string& file) {
+  static const char* const files[] = {"en.ini", "fr.ini", "de.ini", "es.ini", "pt.ini", "it.ini",
+                                      "ru.ini", "jp.ini", "kr.ini", "cn.ini", "cn_t.ini"};
+  for (const char* f : files)
+    if (file == f) return true;
+  return false;
+}
+
 LanguageChoice language_for_system(const std::string& language, const std::string& region) {
   static const char* const latin[] = {"en", "fr", "de", "es", "pt", "it", "ru"};
   for (const char* code : latin)
@@ -22,7 +30,7 @@ FontId font_for_file(const std::string& file) {
   return file == "cn.ini" || file == "cn_t.ini" ? ft_cn_t : ft_en;
 }
 
-void open_game_texts(Game& g) { g.lang.open(g.lang_path(g.gs.txt.empty() ? "en.ini" : g.gs.txt)); }
+void open_game_texts(Game& g) { g.lang.open(g.lang_path(is_language_file(g.gs.txt) ? g.gs.txt : "en.ini")); }
 
 void choose_game_language(Game& g) {
   GameState& s = g.gs;

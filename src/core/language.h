@@ -16,6 +16,9 @@ struct LanguageChoice {
   int layout;  // 0 Latin or Cyrillic letters, 1 Chinese, Japanese, Korean
 };
 
+// One of the eleven language files the game ships (en.ini ... cn_t.ini).
+bool is_language_file(const std::string& file);
+
 LanguageChoice language_for_system(const std::string& language, const std::string& region);
 FontId font_for_file(const std::string& file);
 

@@ -21,6 +21,11 @@ bool path_exists(const std::string& path);  // anything at all
 // True when the file is gone afterwards, including when it was never there.
 bool remove_file(const std::string& path);
 
+// Keeps the file at `path` as it is now under path.damaged (path.damaged2 ...
+// path.damaged9 when that name is taken by another file), never replacing a
+// file already there. The path kept under, or empty when it could not be kept.
+std::string keep_damaged_copy(const std::string& path);
+
 // dir/name (just name when dir is empty), or empty when `name` could leave the
 // folder or names none: empty, ".", or containing "/", a backslash, ".." or a NUL.
 // Every file operation above fails on "".

@@ -3,12 +3,11 @@
 #include "platform/ini_file.h"
 
 #include <SimpleIni.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "platform/file_write.h"
 
 namespace zv {
 
@@ -28,42 +27,36 @@ bool valid_name(const std::string& s, bool is_key) {
   return s.find(']') == std::string::npos;
 }
 
-bool read_whole_file(const std::string& path, std::string& out) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  char buf[8192];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  bool ok = !std::ferror(f);  // a folder opens but fails to read
-  std::fclose(f);
-  return ok;
-}
-
-void sync_parent_folder(const std::string& path) {
-  auto slash = path.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // the rename is done either way; this only makes it durable sooner
-  ::close(fd);
-}
-
-bool write_file_atomically(const std::string& path, const std::string& text) {
-  if (path.empty()) return false;
-  std::string tmp = path + ".tmp";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;  // nothing was created, so nothing to remove
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(::fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
+// Lines end at "\n", "\r\n" or a lone "\r". A line holding a NUL is dropped: the
+// parser would stop there and lose every line after it. A header missing its "]"
+// is closed at the end of its line, so that it cannot swallow the lines below.
+// `cut` marks text that stops short of the file's end: its last line is partial.
+std::string mend_lines(const std::string& text, bool cut, bool& repaired) {
+  std::string out;
+  out.reserve(text.size() + 1);
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t end = text.find_first_of("\r\n", i);
+    if (end == std::string::npos) {
+      if (cut) break;
+      end = text.size();
+    }
+    std::string line = text.substr(i, end - i);
+    i = end;
+    if (i < text.size()) i += text.compare(i, 2, "\r\n") == 0 ? 2 : 1;
+    if (line.find('\0') != std::string::npos) {
+      repaired = true;
+      continue;
+    }
+    size_t first = line.find_first_not_of(" \t");
+    if (first != std::string::npos && line[first] == '[' && line.find(']') == std::string::npos) {
+      repaired = true;
+      line += ']';
+    }
+    out += line;
+    out += '\n';
   }
-  sync_parent_folder(path);
-  return true;
+  return out;
 }
 
 }  // namespace
@@ -93,7 +86,17 @@ bool parse_real(const std::string& text, double& value) {
 
 struct IniFile::Impl {
   CSimpleIniA ini{/*utf8=*/true, /*multi_key=*/false, /*multi_line=*/false};
+  IniLoad load;
   Impl() { ini.SetQuotes(true); }
+  bool parse(const std::string& text, bool cut) {
+    ini.Reset();
+    std::string mended = mend_lines(text, cut, load.repaired);
+    if (ini.LoadData(mended.data(), mended.size()) < 0) {
+      ini.Reset();
+      load.read = FileRead::failed;
+    }
+    return load.usable();
+  }
 };
 
 IniFile::IniFile() : impl_(std::make_unique<Impl>()) {}
@@ -106,25 +109,27 @@ IniFile& IniFile::operator=(IniFile&& other) {
   return *this;
 }
 
-void IniFile::clear() { impl_->ini.Reset(); }
+void IniFile::clear() {
+  impl_->ini.Reset();
+  impl_->load = IniLoad{};
+}
 
 bool IniFile::load_string(const std::string& text) {
-  impl_->ini.Reset();
-  if (impl_->ini.LoadData(text.data(), text.size()) < 0) {
-    impl_->ini.Reset();
-    return false;
-  }
-  return true;
+  impl_->load = IniLoad{FileRead::ok, false};
+  return impl_->parse(text, false);
 }
 
-bool IniFile::load_file(const std::string& path) {
+bool IniFile::load_file(const std::string& path, size_t max_bytes) {
   std::string text;
-  if (!read_whole_file(path, text)) {
+  impl_->load = IniLoad{read_regular_file(path, max_bytes, text), false};
+  if (!impl_->load.usable()) {
     impl_->ini.Reset();
     return false;
   }
-  return load_string(text);
+  return impl_->parse(text, impl_->load.read == FileRead::too_large);
 }
+
+const IniLoad& IniFile::last_load() const { return impl_->load; }
 
 double IniFile::read_real(const std::string& section, const std::string& key, double def) const {
   const char* v = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);

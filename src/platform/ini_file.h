@@ -3,9 +3,12 @@
 // and keys are looked up without regard to ASCII case and keep the case they
 // were written with. Values are trimmed; a value in double quotes loses the
 // quotes, which is also how a string with outer spaces is written.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/file_read.h"
 
 namespace zv {
 
@@ -15,8 +18,21 @@ std::string format_real(double value);
 // Accepts a whole finite number and nothing else: no trailing text, no "nan" or "inf".
 bool parse_real(const std::string& text, double& value);
 
+// How the last load went.
+struct IniLoad {
+  FileRead read = FileRead::missing;  // ok after load_string
+  // Lines holding a NUL byte were dropped, or a section header without its closing
+  // bracket was closed at the end of its line.
+  bool repaired = false;
+  bool usable() const { return read == FileRead::ok || read == FileRead::too_large; }
+  // What is held is not all the file said: writing it back would lose something.
+  bool partial() const { return read == FileRead::too_large || repaired; }
+};
+
 class IniFile {
  public:
+  static constexpr size_t kMaxFileBytes = 1u << 20;
+
   IniFile();
   ~IniFile();
   IniFile(IniFile&&);
@@ -24,10 +40,13 @@ class IniFile {
   IniFile(const IniFile&) = delete;
   IniFile& operator=(const IniFile&) = delete;
 
-  // Both replace what was held. A file that is missing or cannot be read leaves
-  // the object empty and returns false.
-  bool load_file(const std::string& path);
+  // Both replace what was held and return last_load().usable(). A file that is
+  // missing, not a regular file or unreadable leaves the object empty. Of a file
+  // larger than `max_bytes` the whole lines within the bound are read. Damage is
+  // mended line by line so that every line still readable is read (see IniLoad).
+  bool load_file(const std::string& path, size_t max_bytes = kMaxFileBytes);
   bool load_string(const std::string& text);
+  const IniLoad& last_load() const;
   void clear();
 
   // The default when the key is missing or its value is not a finite number in full.

@@ -3,14 +3,36 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
+#include "platform/file_write.h"
+
 namespace zv {
 
-bool save_png(const std::string& path, const Image& image) {
-  if (path.empty() || image.width <= 0 || image.height <= 0 ||
+namespace {
+
+// An SDL stream that appends to a string, so the PNG is made in memory and written
+// by the one writer that checks every byte reached the disk.
+Sint64 rw_size(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
+Sint64 rw_seek(SDL_RWops* rw, Sint64 offset, int whence) {
+  return whence == RW_SEEK_CUR && offset == 0 ? rw_size(rw) : -1;
+}
+size_t rw_read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t rw_write(SDL_RWops* rw, const void* p, size_t size, size_t n) {
+  static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+  return n;
+}
+int rw_close(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+}  // namespace
+
+bool encode_png(const Image& image, std::string& out) {
+  out.clear();
+  if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
     return false;
   }
@@ -19,12 +41,25 @@ bool save_png(const std::string& path, const Image& image) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32,
                                                             image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return false;
-  std::string tmp = path + ".tmp";
-  bool ok = IMG_SavePNG(surface, tmp.c_str()) == 0;
+  SDL_RWops* rw = SDL_AllocRW();
+  bool ok = rw != nullptr;
+  if (ok) {
+    rw->size = rw_size;
+    rw->seek = rw_seek;
+    rw->read = rw_read;
+    rw->write = rw_write;
+    rw->close = rw_close;
+    rw->hidden.unknown.data1 = &out;
+    ok = IMG_SavePNG_RW(surface, rw, /*freedst=*/1) == 0;
+  }
   SDL_FreeSurface(surface);
-  if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(tmp.c_str());
-  return ok;
+  if (!ok) out.clear();
+  return ok && !out.empty();
+}
+
+bool save_png(const std::string& path, const Image& image) {
+  std::string bytes;
+  return !path.empty() && encode_png(image, bytes) && write_file_atomically(path, bytes);
 }
 
 bool load_png(const std::string& path, Image& out) {

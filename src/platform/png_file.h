@@ -7,8 +7,12 @@
 
 namespace zv {
 
-// Writes next to the target and renames over it, so a failed write leaves any
-// earlier file as it was. False for an empty image or an unwritable place.
+// The PNG file's bytes; false for an empty image.
+bool encode_png(const Image& image, std::string& out);
+
+// Encodes, then writes next to the target and renames over it, so a failed write
+// (a full disk included) leaves any earlier file as it was. False for an empty
+// image or a write that did not fully reach the disk.
 bool save_png(const std::string& path, const Image& image);
 
 // Any picture SDL_image can read, converted to straight-alpha RGBA. On failure

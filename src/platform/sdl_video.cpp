@@ -10,8 +10,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kMaxSide = 16384;
-
 bool key_of(SDL_Keycode sym, Key& out) {
   switch (sym) {
     case SDLK_SPACE:
@@ -86,7 +84,7 @@ void SdlVideo::close() {
 
 bool SdlVideo::open(const VideoOptions& o, std::string* error) {
   close();
-  if (o.display_w < 0 || o.display_h < 0 || o.display_w > kMaxSide || o.display_h > kMaxSide) {
+  if (o.display_w < 0 || o.display_h < 0 || o.display_w > VideoOptions::kMaxSide || o.display_h > VideoOptions::kMaxSide) {
     set_error(error, "display size out of range");
     return false;
   }

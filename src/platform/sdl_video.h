@@ -23,6 +23,8 @@ union SDL_Event;
 namespace zv {
 
 struct VideoOptions {
+  // Real displays stay within this; a larger surface costs seconds a frame headless.
+  static constexpr int kMaxSide = 4096;
   bool headless = false;
   // Size in pixels; 0 picks the default: 720x1280 headless, else a portrait window
   // about 85% of the desktop's usable height.
