@@ -898,6 +898,12 @@ TEST_F(VideoEventsTest, QuitResizeAndComingBackFromTheBackground) {
       {SDL_WINDOWEVENT_MINIMIZED, true, false}, {SDL_WINDOWEVENT_HIDDEN, false, false},
       {SDL_WINDOWEVENT_SHOWN, false, true},     {SDL_WINDOWEVENT_RESTORED, false, false},
       {SDL_WINDOWEVENT_HIDDEN, true, false},    {SDL_WINDOWEVENT_RESTORED, false, true},
+      // The focus going to another window (the store page) and coming back is a return too;
+      // a first focus, or the focus that comes with a restore, is not.
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false, false}, {SDL_WINDOWEVENT_FOCUS_LOST, false, false},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false, true},  {SDL_WINDOWEVENT_FOCUS_LOST, false, false},
+      {SDL_WINDOWEVENT_MINIMIZED, true, false},     {SDL_WINDOWEVENT_RESTORED, false, true},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false, false},
   };
   for (const Step& s : steps) {
     ev = {};

@@ -34,6 +34,7 @@
 #include "platform/sdl_audio.h"
 #include "platform/sdl_dialogs.h"
 #include "platform/sdl_video.h"
+#include "menus/service_results.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 
@@ -149,11 +150,14 @@ int run_app(const Options& o, const std::string& exe_dir) {
     device.clock = DeviceClock::virtual_at(DeviceClock::system().now());
   }
 
+  Settings settings = load_settings(assets, data_dir);
   DesktopServicesSetup service_setup;
   service_setup.data_dir = data_dir;
   service_setup.pictures_dir = pictures_dir();
   service_setup.now_ole = [&device] { return device.now(); };
   service_setup.set_clipboard = sdl_set_clipboard;
+  service_setup.ids = &settings;
+  service_setup.headless = o.headless;
   service_setup.message_box = [headless = o.headless](const std::string& title, const std::string& text) {
     return sdl_message_box(title, text, headless);
   };
@@ -161,7 +165,6 @@ int run_app(const Options& o, const std::string& exe_dir) {
   PlatformServices services =
       make_platform_services(load_service_choice(assets, data_dir), service_setup, &service_problems);
   for (const std::string& p : service_problems) std::fprintf(stderr, "zorvane: %s\n", p.c_str());
-  Settings settings = load_settings(assets, data_dir);
 
   InputScript script;
   if (!o.input_file.empty()) {
@@ -218,6 +221,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
     }
     if (ev.returned_from_background) device.note_returned_from_background();
     script.apply(frame, input);
+    deliver_service_results(game);
     if (o.autoplay) pilot.steer(game, input);
 
     auto t0 = Clock::now();

@@ -82,6 +82,11 @@
 // Includes: tutorial, guided tips, bonus card.
 
 // Includes: widgets, settings, achievements, leaderboards.
+#include "menus/achievements.h"
+#include "menus/leaderboards_view.h"
+#include "menus/rate_button.h"
+#include "menus/rating_panel.h"
+#include "menus/settings_panel.h"
 
 // Includes: photos, sharing, reminders, house advert.
 
@@ -271,6 +276,14 @@ void install_object_types() {
       // Tutorial, guided tips, bonus card.
 
       // Widgets, settings, achievements, leaderboards.
+      type_entry<bt_back2>(),
+      type_entry<bt_down>(),
+      type_entry<trg_ach>(),
+      type_entry<ui_leaderboards>(),
+      type_entry<bt_rank_page>(),
+      type_entry<bt_back_rank>(),
+      type_entry<ui_rate_panel>(),
+      type_entry<bt_rate_answer>(),
 
       // Photos, sharing, reminders, house advert.
 

@@ -12,7 +12,7 @@
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
-#include "platform/services.h"
+#include "menus/achievements.h"
 
 namespace zv {
 
@@ -103,10 +103,7 @@ void trg_boss::reward() {
   boss_t += world().rng().random(1);
   s.combo = 0;
   const double t = boss_t;
-  if (g.services && g.services->games) {
-    g.services->games->post_score(s.leaderboard_boss[b], 10 * std::floor(t / 3));
-    g.services->games->post_achievement(s.achievement_boss[b], 100);
-  }
+  post_boss_defeat(g, b, t);
   auto* panel = world().create<ui_rating>(kRoomCentre, 300);
   panel->time = t;
   const BossRating r = rate_boss_fight(t, t_bonus);

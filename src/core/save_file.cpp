@@ -58,6 +58,10 @@ bool SaveFile::put(const GameState& gs, const double* field) {
 bool SaveFile::write(const GameState& gs, const double& field) { return put(gs, &field) && flush(); }
 
 bool SaveFile::write(const GameState& gs, std::initializer_list<const double*> fields) {
+  return write(gs, std::vector<const double*>(fields));
+}
+
+bool SaveFile::write(const GameState& gs, const std::vector<const double*>& fields) {
   bool any = false;
   for (const double* f : fields) any |= put(gs, f);
   return any && flush();

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 
@@ -33,6 +34,7 @@ class SaveFile {
   // Write saved fields of `gs` by address: save.write(gs, gs.gold).
   bool write(const GameState& gs, const double& field);
   bool write(const GameState& gs, std::initializer_list<const double*> fields);
+  bool write(const GameState& gs, const std::vector<const double*>& fields);  // in one go
   bool write_txt(const std::string& txt);
   bool write_connect(double v);
 

@@ -8,6 +8,7 @@
 #include "core/spawn.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
+#include "menus/achievements.h"
 #include "menus/advert_flow.h"
 #include "platform/services.h"
 #include "player/plane.h"
@@ -41,10 +42,9 @@ RecordCheck check_record(Game& g) {
   GameState& s = g.gs;
   const bool boss_rush = s.bsmd != 0;
   double& best = boss_rush ? s.best_bsmd : s.best;
-  const std::string& board = boss_rush ? s.leaderboard_bsmd : s.leaderboard_score;
   RecordCheck r;
   r.record = approx_gt(s.score, best);
-  if (g.services && g.services->games) g.services->games->post_score(board, s.score);
+  post_run_score(g);
   if (r.record) {
     best = s.score;
     if (g.save) g.save->write(s, {&best});

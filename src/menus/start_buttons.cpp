@@ -46,8 +46,5 @@ void bt_start::action() {
 void bt_start_boss::create() { picture(*this, "s_bt_start_boss"); }
 void bt_lv_skip::create() { picture(*this, "s_bt_lv_skip"); }
 void bt_shop_up::create() { picture(*this, "s_bt_shop_up"); }
-void bt_setting::create() { picture(*this, "s_bt_setting"); }
-void bt_rate::create() { picture(*this, "s_bt_rate"); }
-void bt_rank::create() { picture(*this, "s_bt_rank"); }
 
 }  // namespace zv

@@ -28,19 +28,4 @@ struct bt_shop_up : bt_mother {
   void create() override;
 };
 
-struct bt_setting : bt_mother {
-  ZV_OBJECT(bt_setting, bt_mother)
-  void create() override;
-};
-
-struct bt_rate : bt_mother {
-  ZV_OBJECT(bt_rate, bt_mother)
-  void create() override;
-};
-
-struct bt_rank : bt_mother {
-  ZV_OBJECT(bt_rank, bt_mother)
-  void create() override;
-};
-
 }  // namespace zv

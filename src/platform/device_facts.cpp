@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -146,6 +147,23 @@ double ole_from_civil(int year, int month, int day, int hour, int minute, double
   static const long long kOleEpoch = days_from_civil(1899, 12, 30);
   long long days = days_from_civil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kOleEpoch;
   return static_cast<double>(days) + (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
+}
+
+std::string date_text(double ole) {
+  if (!std::isfinite(ole) || std::fabs(ole) > 3e6) return "";
+  // The inverse of days_from_civil.
+  long long z = static_cast<long long>(std::floor(ole)) - 25569 + 719468;
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const long long doe = z - era * 146097;
+  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const long long mp = (5 * doy + 2) / 153;
+  const long long d = doy - (153 * mp + 2) / 5 + 1;
+  const long long m = mp < 10 ? mp + 3 : mp - 9;
+  const long long y = yoe + era * 400 + (m <= 2);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld", y, m, d);
+  return buf;
 }
 
 bool parse_date_time(const std::string& text, double& ole) {

@@ -30,6 +30,8 @@ bool is_twelve_hour_format(const std::string& t_fmt);
 bool system_uses_twelve_hour();
 
 double ole_from_civil(int year, int month, int day, int hour, int minute, double second);
+// The day of a date-time as "YYYY-MM-DD"; empty for a value no calendar holds.
+std::string date_text(double ole);
 // "YYYY-MM-DD HH:MM:SS", each field in range; anything else is refused.
 bool parse_date_time(const std::string& text, double& ole);
 // Whole seconds from `from` to `to`, rounded down; the difference is first rounded

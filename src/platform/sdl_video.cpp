@@ -251,7 +251,22 @@ void SdlVideo::enter_background(InputTracker& in, VideoEvents& ev) {
 void SdlVideo::leave_background(VideoEvents& ev) {
   if (!in_background_) return;
   in_background_ = false;
+  focus_lost_ = false;  // the focus that follows is part of this return
   ev.returned_from_background = true;
+}
+
+// On a desktop the store page opens in another window, which takes the focus but
+// leaves the game's window shown: getting the focus back is the return.
+void SdlVideo::lose_focus(InputTracker& in) {
+  if (in_background_ || focus_lost_) return;
+  focus_lost_ = true;
+  release_touches(in);
+}
+
+void SdlVideo::regain_focus(VideoEvents& ev) {
+  if (!focus_lost_) return;
+  focus_lost_ = false;
+  if (!in_background_) ev.returned_from_background = true;
 }
 
 void SdlVideo::handle(const SDL_Event& e, InputTracker& in, const ViewRect& view, VideoEvents& ev) {
@@ -288,8 +303,11 @@ void SdlVideo::handle(const SDL_Event& e, InputTracker& in, const ViewRect& view
           ev.port_h = port_h_;
           break;
         case SDL_WINDOWEVENT_EXPOSED:
+          seen_ = true;
+          break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           seen_ = true;
+          regain_focus(ev);
           break;
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -300,6 +318,9 @@ void SdlVideo::handle(const SDL_Event& e, InputTracker& in, const ViewRect& view
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
           leave_background(ev);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          lose_focus(in);
           break;
         default:
           break;

@@ -83,6 +83,8 @@ class SdlVideo {
   void release_touches(InputTracker& in);
   void enter_background(InputTracker& in, VideoEvents& ev);
   void leave_background(VideoEvents& ev);
+  void lose_focus(InputTracker& in);
+  void regain_focus(VideoEvents& ev);
   void close();
 
   FontSet fonts_;
@@ -98,6 +100,7 @@ class SdlVideo {
   int port_w_ = 0, port_h_ = 0;
   bool in_background_ = false;
   bool seen_ = false;  // exposed or focused once since the window opened
+  bool focus_lost_ = false;
   bool mouse_down_ = false;
   std::array<int64_t, kMaxTouches> finger_{};  // SDL finger id per touch slot
   std::array<bool, kMaxTouches> finger_used_{};

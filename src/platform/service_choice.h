@@ -11,10 +11,10 @@ class IniFile;
 
 struct ServiceChoice {
   std::string adverts = "none";        // none, house
-  std::string games = "none";          // none
+  std::string games = "none";          // none, local
   std::string share = "none";          // none, desktop
   std::string notifications = "none";  // none, file
-  std::string store = "none";          // none
+  std::string store = "none";          // none, desktop
 };
 
 void apply_service_choice(const IniFile& ini, ServiceChoice& choice);

@@ -43,9 +43,24 @@ struct AchievementProgress {
   double percent = 0;
 };
 
-// One answer to request_achievements(), entries in the provider's order.
-struct AchievementsEvent {
+struct LeaderboardRow {
+  double value = 0;
+  double date_ole = 0;  // local date-time of the post
+};
+
+struct Leaderboard {
+  std::string id;
+  std::vector<LeaderboardRow> rows;  // best first
+};
+
+// What the provider reports between frames: the answer to request_achievements()
+// (entries in the provider's order), or, from a provider whose leaderboards view is
+// drawn by the game itself, the request to show it with the boards to show.
+struct GameServicesEvent {
+  enum class Kind { achievements, leaderboards_view };
+  Kind kind = Kind::achievements;
   std::vector<AchievementProgress> entries;
+  std::vector<Leaderboard> boards;
 };
 
 class GameServices {
@@ -57,7 +72,7 @@ class GameServices {
   // Posting is fire-and-forget.
   virtual void post_achievement(const std::string& id, double percent) = 0;
   virtual void request_achievements() = 0;
-  virtual std::vector<AchievementsEvent> take_events() = 0;
+  virtual std::vector<GameServicesEvent> take_events() = 0;
   virtual void post_score(const std::string& board_id, double value) = 0;
   virtual void show_leaderboards() = 0;
 };
@@ -98,6 +113,11 @@ class NotificationService {
   virtual std::vector<Notification> take_delivered() = 0;
 };
 
+// A store-rating dialog that the game draws itself (a desktop has no system one).
+struct RatingDialogRequest {
+  std::string title, message, button, url;
+};
+
 class AppStore {
  public:
   virtual ~AppStore() = default;
@@ -105,6 +125,8 @@ class AppStore {
   virtual bool open_store(const std::string& url) = 0;
   virtual bool show_rating_dialog(const std::string& title, const std::string& message,
                                   const std::string& button, const std::string& url) = 0;
+  // Dialogs the game is asked to draw; a store with a system dialog has none.
+  virtual std::vector<RatingDialogRequest> take_dialog_requests() { return {}; }
 };
 
 class UnavailableAdverts : public AdvertService {
@@ -128,7 +150,7 @@ class UnavailableGameServices : public GameServices {
   void post_achievement(const std::string&, double) override {}
   // No answer ever comes, as with a provider out of reach.
   void request_achievements() override {}
-  std::vector<AchievementsEvent> take_events() override { return {}; }
+  std::vector<GameServicesEvent> take_events() override { return {}; }
   void post_score(const std::string&, double) override {}
   void show_leaderboards() override {}
 };

@@ -1,0 +1,90 @@
+#include "menus/rating_panel.h"
+
+#include "core/game_colors.h"
+#include "core/screen_layout.h"
+#include "core/sound_names.h"
+#include "core/text_draw.h"
+#include "engine/numbers.h"
+#include "engine/world.h"
+#include "menus/panel_frame.h"
+
+namespace zv {
+
+namespace {
+
+constexpr double kPanelDepth = kButtonDepth + 2;
+constexpr double kTop = 330, kBottom = 860, kHalfWidth = 280;
+
+}  // namespace
+
+void open_rating_panel(Game& g, const RatingDialogRequest& request) {
+  World& w = *g.world;
+  if (w.count<ui_rate_panel>() > 0) return;
+  w.create<ui_rate_panel>(kRoomCentre, 560)->request = request;
+}
+
+void ui_rate_panel::create() {
+  depth = kPanelDepth;
+  visible = false;
+  txt0 = text("text0");
+}
+
+void ui_rate_panel::step() {
+  GameState& s = gs();
+  if (shown == 1 || !approx_eq(s.ui, 0)) return;
+  shown = 1;
+  visible = true;
+  s.ui = 1;
+  sound().play(snd::alert);
+  bt_rate_answer* yes = world().create<bt_rate_answer>(x, kBottom - 160);
+  yes->yes = 1;
+  yes->word = request.button;
+  world().create<bt_rate_answer>(x, kBottom - 70)->word = txt0;
+}
+
+void ui_rate_panel::close() {
+  world().each<bt_rate_answer>([](bt_rate_answer& b) { b.destroy(); });
+  gs().ui = 0;
+  destroy();
+}
+
+void ui_rate_panel::draw() {
+  Draw& d = world().draw();
+  const GameState& s = gs();
+  d.rect(s.edge_l, 0, s.edge_r, kRoomHeight, kBlack, 0.6, false);
+  const double l = x - kHalfWidth, r = x + kHalfWidth;
+  draw_panel_frame(d, l, kTop, r, kBottom, 0.95);
+  TextStyle st;
+  st.font = font();
+  st.xscale = st.yscale = 1.3;
+  st.color = kPanelEdge;
+  draw_text_shadowed(d, x, kTop + 55, request.title, st, kBlack);
+  st.xscale = st.yscale = 1;
+  st.color = kWhite;
+  draw_text_shadowed(d, x, kTop + 175, join_lines(wrap_text(d, request.message, st, 2 * kHalfWidth - 70)), st, kGrey);
+}
+
+void bt_rate_answer::create() {
+  bt_mother::create();
+  mode = 1;
+  sprite = world().sprites().id_of("s_bt_wide");
+  image_speed = 0;
+}
+
+void bt_rate_answer::action() {
+  Game& g = game();
+  ui_rate_panel* panel = world().first<ui_rate_panel>();
+  if (yes == 1 && g.services && g.services->store && panel) g.services->store->open_store(panel->request.url);
+  if (panel) panel->close();
+}
+
+void bt_rate_answer::draw() {
+  image_index = yes == 1 ? 0 : 1;
+  draw_self();
+  TextStyle st;
+  st.font = font();
+  st.color = kWhite;
+  draw_text_shadowed(world().draw(), x, y, word, st, kBlack);
+}
+
+}  // namespace zv
