@@ -80,9 +80,17 @@ int write_sounds(const SoundBank& bank, const std::string& dir) {
   return failed ? 1 : 0;
 }
 
+// Wall-clock time as well, so a script that noted when it launched the process can
+// tell how long the start took, loader included.
+void print_first_frame(Clock::time_point started) {
+  double unix_s = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  std::printf("first frame: %.1f ms after main, at unix time %.6f s\n", ms_since(started), unix_s);
+}
+
 }  // namespace
 
 int run_app(const Options& o, const std::string& exe_dir) {
+  const auto started = Clock::now();
   if (o.help) {
     std::fputs(usage_text(), stdout);
     return 0;
@@ -244,6 +252,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
       if (!video.save_png(path)) std::fprintf(stderr, "zorvane: cannot write the screenshot %s\n", path.c_str());
     screenshot_requests.clear();
     video.present();
+    if (frame == 0 && o.bench) print_first_frame(started);
     drawing.add(draw_ms + ms_since(t1));
     logic.add(logic_ms);
 
