@@ -1,13 +1,16 @@
-// What the asset pipeline costs at start-up: every picture and every sound is made
-// from its text source each time the game starts.
+// What the asset pipeline costs: every picture is made from its text source at start-up;
+// sounds are read there and made when first wanted, music as it plays.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/music_sequencer.h"
 #include "assets/sound_loader.h"
 #include "assets/sprite_loader.h"
 #include "assets/sprite_sheet.h"
+#include "engine/simulated_audio.h"
 
 namespace {
 
@@ -21,19 +24,52 @@ void BM_LoadSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSprites)->Unit(benchmark::kMillisecond);
 
-// The whole sound bank; music_s counts the seconds of music in it, the bulk of the work.
+// Reading every sound definition: what start-up pays, since sounds are made when wanted.
 void BM_LoadSounds(benchmark::State& state) {
-  double music = 0;
   for (auto _ : state) {
     zv::SoundBank bank;
     benchmark::DoNotOptimize(zv::load_sounds(kAssets, bank));
+  }
+}
+BENCHMARK(BM_LoadSounds)->Unit(benchmark::kMillisecond);
+
+// Making every sound whole, as the WAV export does; music_s counts the seconds of music.
+void BM_RenderAllSounds(benchmark::State& state) {
+  double music = 0;
+  for (auto _ : state) {
+    zv::SoundBank bank;
+    zv::load_sounds(kAssets, bank);
     music = 0;
-    for (zv::SoundId id = 0; id < bank.size(); ++id)
-      if (bank.is_music(id)) music += bank.samples(id)->seconds();
+    for (zv::SoundId id = 0; id < bank.size(); ++id) {
+      const zv::SoundSamples* s = bank.samples(id);
+      if (bank.is_music(id)) music += s->seconds();
+    }
   }
   state.counters["music_s"] = music;
 }
-BENCHMARK(BM_LoadSounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderAllSounds)->Unit(benchmark::kMillisecond);
+
+// A track made as it plays: one second of the game-over music after its set-up pass.
+void BM_StreamMusicSecond(benchmark::State& state) {
+  zv::SoundBank bank;
+  zv::load_sounds(kAssets, bank);
+  struct Catch : zv::SimulatedAudio {
+    zv::SoundRecipe music;
+    void load_recipe(zv::SoundId id, const zv::SoundRecipe& r) override {
+      if (r.stream) music = r;
+      zv::SimulatedAudio::load_recipe(id, r);
+    }
+  } audio;
+  bank.load_into(audio);
+  std::unique_ptr<zv::SoundStream> stream = audio.music.stream();
+  stream->prepare();
+  std::vector<int16_t> block(2 * 1024);
+  for (auto _ : state)
+    for (int i = 0; i < 44100 / 1024; ++i) stream->read(block.data(), 1024);
+  state.SetItemsProcessed(state.iterations() * 44100);
+}
+BENCHMARK(BM_StreamMusicSecond)->Unit(benchmark::kMillisecond);
+
 
 // One second of a typical track: four voices of pads, tune, bass and drums.
 void BM_RenderMusic(benchmark::State& state) {

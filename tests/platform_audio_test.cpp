@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
 #include <string>
 
 #include "engine/simulated_audio.h"
@@ -257,3 +262,66 @@ TEST(SdlAudio, MoreOverlapsThanChannelsAreDroppedNotFatal) {
 }
 
 }  // namespace
+
+namespace {
+// Counts what the mixer reads, from the audio thread.
+struct CountingStream : zv::SoundStream {
+  std::atomic<long>* read_frames;
+  std::atomic<int>* rewinds;
+  void prepare() override {}
+  void read(int16_t* out, size_t frames) override {
+    std::fill(out, out + 2 * frames, int16_t{0});
+    *read_frames += static_cast<long>(frames);
+  }
+  void rewind() override { ++*rewinds; }
+};
+}  // namespace
+
+TEST(SdlAudio, RecipesAreMadeWhenNeededAndStreamsAreReadAsTheyPlay) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  SdlAudio a;
+  if (!a.open()) GTEST_SKIP() << "no dummy audio driver in this SDL build";
+  std::atomic<int> renders{0}, rewinds{0};
+  std::atomic<long> read_frames{0};
+  SoundRecipe effect;
+  effect.seconds = 30;
+  effect.render = [&] {
+    ++renders;
+    return silence(30.0);
+  };
+  SoundRecipe music;
+  music.seconds = 60;
+  music.render = [] { return silence(60.0); };
+  music.stream = [&]() -> std::unique_ptr<SoundStream> {
+    auto s = std::make_unique<CountingStream>();
+    s->read_frames = &read_frames;
+    s->rewinds = &rewinds;
+    return s;
+  };
+  a.load_recipe(0, effect);
+  a.load_recipe(1, music);
+  EXPECT_EQ(renders, 0) << "nothing is made before it is wanted";
+  a.play(0, false);
+  a.play(0, false);
+  EXPECT_EQ(renders, 1) << "made once, on the first play";
+  EXPECT_TRUE(a.is_playing(0));
+
+  a.play(1, true);
+  EXPECT_TRUE(a.is_playing(1));
+  for (int i = 0; i < 200 && read_frames < 4096; ++i) SDL_Delay(5);
+  EXPECT_GE(read_frames, 4096) << "the mixer reads the stream while the track plays";
+  a.play(1, true);
+  EXPECT_EQ(rewinds, 2) << "playing a track again starts it over";
+  a.stop(1);
+  EXPECT_FALSE(a.is_playing(1));
+  long after_stop = read_frames;
+  SDL_Delay(60);
+  EXPECT_EQ(read_frames, after_stop) << "a stopped track is no longer read";
+
+  // The worker makes what is left, and a later load waits for it instead of racing it.
+  a.load_recipe(2, effect);
+  a.prepare_in_background();
+  a.load_recipe(3, effect);
+  a.play(2, false);
+  EXPECT_EQ(renders, 2);
+}

@@ -143,6 +143,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
   Audio* audio = &silent;
   if (!o.headless && sdl_audio.open()) audio = &sdl_audio;
   sounds.load_into(*audio);
+  audio->prepare_in_background();
 
   DeviceFacts device = device_facts_from_system(o.lang);
   device.display_width = video.port_w();

@@ -49,18 +49,14 @@ struct NoteKey {
   }
 };
 
-struct Placed {
-  size_t voice;
-  NoteKey key;
-  size_t start;
-  uint32_t seed;
-};
+NoteKey key_of(const PlacedNote& p) { return {p.timbre, p.pitch, p.hold, p.key_seed}; }
 
-// Every sounding note of the song in playing order of its voice.
-std::vector<Placed> place_notes(const Song& song) {
+}  // namespace
+
+std::vector<PlacedNote> place_notes(const Song& song) {
   const double step = step_seconds(song);
   std::vector<const Instrument*> timbres;
-  std::vector<Placed> out;
+  std::vector<PlacedNote> out;
   for (size_t vi = 0; vi < song.voices.size(); ++vi) {
     const MusicVoice& v = song.voices[vi];
     size_t timbre = 0;
@@ -72,17 +68,34 @@ std::vector<Placed> place_notes(const Song& song) {
       const Note& n = v.notes[ni];
       if (n.pitch >= 0) {
         uint32_t seed = static_cast<uint32_t>(vi * 7919 + ni);
-        double hold = n.steps * step * std::clamp(v.instrument.gate, 0.05, 1.0);
-        out.push_back({vi, {timbre, n.pitch, hold, noise ? seed : 0}, static_cast<size_t>(std::lround(at * step * kSampleRate)),
-                       seed});
+        PlacedNote p;
+        p.voice = vi;
+        p.timbre = timbre;
+        p.pitch = n.pitch;
+        p.hold = n.steps * step * std::clamp(v.instrument.gate, 0.05, 1.0);
+        p.seed = seed;
+        p.key_seed = noise ? seed : 0;
+        p.start = static_cast<size_t>(std::lround(at * step * kSampleRate));
+        out.push_back(p);
       }
       at += n.steps;
     }
   }
+  // A repeated note is rendered once, with the seed of its first playing.
+  std::map<NoteKey, uint32_t> first;
+  for (PlacedNote& p : out) p.seed = first.emplace(key_of(p), p.seed).first->second;
   return out;
 }
 
-}  // namespace
+size_t song_tail_frames(const Song& song) {
+  const double step = step_seconds(song);
+  // Extra time after the loop: at least a bar, more while releases or echoes still ring.
+  double bar = step * song.steps_per_beat * song.beats_per_bar;
+  double release = 0;
+  for (const MusicVoice& v : song.voices) release = std::max(release, v.instrument.env.release);
+  double extra = std::max(bar, release + song.echo.tail_seconds());
+  return static_cast<size_t>(std::ceil(extra * kSampleRate));
+}
 
 SoundSamples render_song(const Song& song) {
   RenderScratch scratch;
@@ -94,32 +107,28 @@ SoundSamples render_song(const Song& song, RenderScratch& scratch) {
   const size_t loop = static_cast<size_t>(std::max(1, song_frames(song)));
   if (step <= 0) return {};
 
-  // Extra time after the loop: at least a bar, more while releases or echoes still ring.
-  double bar = step * song.steps_per_beat * song.beats_per_bar;
-  double release = 0;
-  for (const MusicVoice& v : song.voices) release = std::max(release, v.instrument.env.release);
-  double extra = std::max(bar, release + song.echo.tail_seconds());
   MixBuffer& mix = scratch.mix;
-  mix.clear(loop + static_cast<size_t>(std::ceil(extra * kSampleRate)));
+  mix.clear(loop + song_tail_frames(song));
 
   // A note heard once is rendered into one reused buffer; a repeated one is kept
   // until its last use. That keeps memory, and the cost of fresh memory, low.
-  std::vector<Placed> notes = place_notes(song);
+  std::vector<PlacedNote> notes = place_notes(song);
   std::map<NoteKey, int> uses;
-  for (const Placed& p : notes) ++uses[p.key];
+  for (const PlacedNote& p : notes) ++uses[key_of(p)];
   std::map<NoteKey, std::vector<float>> kept;
   std::vector<float>& once = scratch.tone;
-  for (const Placed& p : notes) {
+  for (const PlacedNote& p : notes) {
     const Instrument& inst = song.voices[p.voice].instrument;
-    int& left = uses[p.key];
-    if (left == 1 && kept.find(p.key) == kept.end()) {
-      render_tone(inst, note_frequency(p.key.pitch), p.key.hold, p.seed, once);
+    const NoteKey key = key_of(p);
+    int& left = uses[key];
+    if (left == 1 && kept.find(key) == kept.end()) {
+      render_tone(inst, note_frequency(p.pitch), p.hold, p.seed, once);
       mix_tone(mix, inst, once, p.start);
     } else {
-      auto it = kept.find(p.key);
+      auto it = kept.find(key);
       if (it == kept.end()) {
-        it = kept.emplace(p.key, std::vector<float>()).first;
-        render_tone(inst, note_frequency(p.key.pitch), p.key.hold, p.seed, it->second);
+        it = kept.emplace(key, std::vector<float>()).first;
+        render_tone(inst, note_frequency(p.pitch), p.hold, p.seed, it->second);
       }
       mix_tone(mix, inst, it->second, p.start);
       if (left == 1) kept.erase(it);

@@ -32,6 +32,21 @@ double step_seconds(const Song& song);
 int song_steps(const Song& song);
 int song_frames(const Song& song);
 
+// One sounding note of a song, where the renderer places it.
+struct PlacedNote {
+  size_t voice = 0;
+  size_t timbre = 0;  // voices whose instruments sound alike share one
+  int pitch = 0;
+  double hold = 0;        // seconds before the release
+  uint32_t seed = 0;      // what the note is rendered with
+  uint32_t key_seed = 0;  // notes alike in timbre, pitch, hold and this sound the same
+  size_t start = 0;       // frame
+};
+// Every sounding note, voice by voice in playing order: the order they are mixed in.
+std::vector<PlacedNote> place_notes(const Song& song);
+// Frames rendered past the loop's end for what still rings there.
+size_t song_tail_frames(const Song& song);
+
 // Renders the song so that playing it on repeat has no seam: notes and echoes that
 // ring past the end are rendered on into extra time and folded back onto the start,
 // where they would sound on the next pass.

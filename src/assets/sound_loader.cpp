@@ -16,7 +16,6 @@ SoundLoadReport load_sounds(const std::string& assets_dir, SoundBank& bank) {
     return report;
   }
   std::unordered_map<std::string, std::string> origin;
-  RenderScratch scratch;
   for (const std::string& path : files) {
     std::string text;
     if (!read_text_file(path, text)) {
@@ -32,7 +31,7 @@ SoundLoadReport load_sounds(const std::string& assets_dir, SoundBank& bank) {
         ++report.loaded;
       }
       origin[def.name] = path;
-      bank.add(def.name, render_definition(def, scratch), def.music);
+      bank.add(def);
     }
   }
   return report;

@@ -324,12 +324,17 @@ void echo_run(float* __restrict out, const float* __restrict back, float* __rest
 
 }  // namespace
 
-void render_tone(const Instrument& inst, double frequency, double hold, uint32_t seed, std::vector<float>& out) {
+size_t tone_frames(const Instrument& inst, double hold) {
   const Envelope& env = inst.env;
   double length = std::max(0.0, hold) + std::max(0.0, env.release);
   // A note that decays to a sustain of 0 is silent from then on: drums and plucks.
   if (env.sustain <= 0 && env.attack + env.decay < hold) length = env.attack + env.decay;
-  size_t frames = static_cast<size_t>(std::ceil(length * kSampleRate));
+  return static_cast<size_t>(std::ceil(length * kSampleRate));
+}
+
+void render_tone(const Instrument& inst, double frequency, double hold, uint32_t seed, std::vector<float>& out) {
+  const Envelope& env = inst.env;
+  size_t frames = tone_frames(inst, hold);
   out.resize(frames);
   if (frames == 0) return;
   oscillate(inst, frequency, seed, out.data(), frames);
@@ -348,11 +353,14 @@ void render_tone(const Instrument& inst, double frequency, double hold, uint32_t
 void mix_tone(MixBuffer& mix, const Instrument& inst, const std::vector<float>& tone, size_t start) {
   if (start >= mix.frames()) return;
   const size_t frames = std::min(tone.size(), mix.frames() - start);
+  mix_tone_part(mix.left.data() + start, mix.right.data() + start, inst, tone.data(), frames);
+}
+
+void mix_tone_part(float* left, float* right, const Instrument& inst, const float* tone, size_t frames) {
   // Constant-power pan.
   double pan = std::clamp(inst.pan, -1.0, 1.0);
   double angle = (pan + 1) * kPi / 4;
-  add_scaled(mix.left.data() + start, mix.right.data() + start, tone.data(), frames,
-             static_cast<float>(std::cos(angle) * std::sqrt(2.0) * inst.volume),
+  add_scaled(left, right, tone, frames, static_cast<float>(std::cos(angle) * std::sqrt(2.0) * inst.volume),
              static_cast<float>(std::sin(angle) * std::sqrt(2.0) * inst.volume));
 }
 
@@ -436,8 +444,12 @@ double soft_clip(double x) {
 SoundSamples to_samples(const MixBuffer& mix, double gain) {
   SoundSamples out;
   out.rate = kSampleRate;
-  const size_t n = mix.frames();
-  out.stereo.resize(n * 2);
+  out.stereo.resize(mix.frames() * 2);
+  to_int16(mix.left.data(), mix.right.data(), mix.frames(), gain, out.stereo.data());
+  return out;
+}
+
+void to_int16(const float* l, const float* r, size_t n, double gain, int16_t* o) {
   const float k = static_cast<float>(gain);
   auto conv = [](double x) {
     if (!(std::fabs(x) <= 0.9)) x = x == x ? soft_clip(x) : 0;  // NaN is silence
@@ -445,9 +457,6 @@ SoundSamples to_samples(const MixBuffer& mix, double gain) {
     s = s < 0 ? s - 0.5 : s + 0.5;  // rounds halves away from zero
     return static_cast<int16_t>(std::clamp(s, -32767.0, 32767.0));
   };
-  const float* l = mix.left.data();
-  const float* r = mix.right.data();
-  int16_t* o = out.stereo.data();
   for (size_t i = 0; i < n; ++i) {
     float a = l[i] * k, b = r[i] * k;
     // Most samples sit well below the soft clip's knee: plain rounding does for them.
@@ -459,7 +468,45 @@ SoundSamples to_samples(const MixBuffer& mix, double gain) {
       o[2 * i + 1] = conv(b);
     }
   }
-  return out;
+}
+
+EchoLine::EchoLine(const Echo& echo, size_t total_frames) {
+  if (!echo.active()) return;
+  delay_ = static_cast<size_t>(std::lround(echo.delay * kSampleRate));
+  if (delay_ == 0 || delay_ >= total_frames) {
+    delay_ = 0;
+    return;
+  }
+  feedback_ = static_cast<float>(std::clamp(echo.feedback, 0.0, 0.95));
+  level_ = static_cast<float>(echo.mix);
+  for (std::vector<float>* v : {&back_[0], &back_[1], &wet_[0], &wet_[1]}) v->assign(delay_, 0.f);
+}
+
+void EchoLine::reset() {
+  pos_ = 0;
+  for (std::vector<float>* v : {&back_[0], &back_[1], &wet_[0], &wet_[1]}) std::fill(v->begin(), v->end(), 0.f);
+}
+
+void EchoLine::run(float* left, float* right, size_t frames) {
+  if (delay_ == 0) return;
+  float* chans[2] = {left, right};
+  for (int c = 0; c < 2; ++c) {
+    float* x = chans[c];
+    float* back = back_[c].data();
+    float* ring = wet_[c].data();
+    size_t j = pos_ % delay_;
+    for (size_t k = 0; k < frames; ++k) {
+      // The same sums as apply_echo, so a stream and a whole render agree to the bit.
+      if (pos_ + k >= delay_) {
+        float wet = level_ * (back[j] - ring[j]) + feedback_ * ring[j];
+        ring[j] = wet;
+        x[k] += wet;
+      }
+      back[j] = x[k];
+      if (++j == delay_) j = 0;
+    }
+  }
+  pos_ += frames;
 }
 
 double note_frequency(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }

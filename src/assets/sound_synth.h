@@ -65,9 +65,13 @@ struct RenderScratch {
 // `hold` seconds, it lasts until its release has ended. `seed` drives the noise wave.
 // `out` is resized to fit, so one buffer can serve many notes.
 void render_tone(const Instrument& inst, double frequency, double hold, uint32_t seed, std::vector<float>& out);
+// How many frames render_tone gives for a note held `hold` seconds.
+size_t tone_frames(const Instrument& inst, double hold);
 // Adds a mono tone to the mix at frame `start` with the instrument's volume and pan;
 // whatever would fall past the end of the mix is left out.
 void mix_tone(MixBuffer& mix, const Instrument& inst, const std::vector<float>& tone, size_t start);
+// Adds `frames` frames of a tone with the instrument's volume and pan, as mix_tone does.
+void mix_tone_part(float* left, float* right, const Instrument& inst, const float* tone, size_t frames);
 // render_tone then mix_tone.
 void render_note(MixBuffer& mix, const Instrument& inst, double frequency, size_t start, double hold, uint32_t seed);
 
@@ -87,6 +91,23 @@ void normalise(MixBuffer& mix, double peak);
 double soft_clip(double x);
 // Scaled by `gain`, soft-clipped, rounded, interleaved int16.
 SoundSamples to_samples(const MixBuffer& mix, double gain = 1);
+void to_int16(const float* left, const float* right, size_t frames, double gain, int16_t* stereo);
+
+// apply_echo run forward a block at a time, for sound made as it plays. It keeps one
+// delay of the past, and is silent where apply_echo over `total_frames` would be.
+class EchoLine {
+ public:
+  EchoLine(const Echo& echo, size_t total_frames);
+  void reset();  // back to frame 0
+  void run(float* left, float* right, size_t frames);
+
+ private:
+  size_t delay_ = 0;  // 0: no echo
+  size_t pos_ = 0;
+  float level_ = 0, feedback_ = 0;
+  std::vector<float> back_[2];  // the last delay of output, by channel
+  std::vector<float> wet_[2];   // the echo's part of it
+};
 
 // Equal temperament, A4 (note 69) = 440 Hz.
 double note_frequency(double note);

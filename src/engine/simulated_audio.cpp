@@ -51,6 +51,12 @@ void SimulatedAudio::load(SoundId id, const SoundSamples& samples) {
   s.voices.clear();
 }
 
+void SimulatedAudio::load_recipe(SoundId id, const SoundRecipe& recipe) {
+  Sound& s = sounds_[id];
+  s.length = recipe.seconds;
+  s.voices.clear();
+}
+
 void SimulatedAudio::play(SoundId id, bool loop) {
   Sound& s = sounds_[id];
   ++s.plays;

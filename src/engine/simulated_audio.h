@@ -30,6 +30,8 @@ double clamp_gain(double gain);
 class SimulatedAudio : public Audio {
  public:
   void load(SoundId id, const SoundSamples& samples) override;
+  // Nothing is heard, so nothing is made: only the length counts.
+  void load_recipe(SoundId id, const SoundRecipe& recipe) override;
   void play(SoundId id, bool loop) override;
   bool is_playing(SoundId id) const override;
   void stop(SoundId id) override;

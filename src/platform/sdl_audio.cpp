@@ -44,14 +44,29 @@ bool SdlAudio::open() {
   if (channels_ > kChannels) channels_ = kChannels;
   owner_.fill(-1);
   open_ = true;
+  if (can_stream()) {
+    constexpr size_t kSilentBytes = 2048 * 4;
+    silence_.reset(new uint8_t[kSilentBytes]());
+    silent_chunk_ = Mix_QuickLoad_RAW(silence_.get(), kSilentBytes);
+  }
   return true;
 }
 
+// Streams give 44.1 kHz stereo int16; on any other device music is made whole and converted.
+bool SdlAudio::can_stream() const {
+  return device_rate_ == 44100 && device_format_ == AUDIO_S16SYS && device_channels_ == 2;
+}
+
 void SdlAudio::close() {
+  stop_worker();
   if (open_) {
     Mix_HaltChannel(-1);
-    for (Sound& s : sounds_) free_chunk(s);
+    for (auto& s : sounds_)
+      if (s) free_chunk(*s);
     sounds_.clear();
+    if (silent_chunk_) Mix_FreeChunk(silent_chunk_);
+    silent_chunk_ = nullptr;
+    silence_.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
@@ -60,12 +75,12 @@ void SdlAudio::close() {
 
 SdlAudio::Sound* SdlAudio::find(SoundId id) {
   if (id < 0 || static_cast<size_t>(id) >= sounds_.size()) return nullptr;
-  return &sounds_[static_cast<size_t>(id)];
+  return sounds_[static_cast<size_t>(id)].get();
 }
 
 const SdlAudio::Sound* SdlAudio::find(SoundId id) const {
   if (id < 0 || static_cast<size_t>(id) >= sounds_.size()) return nullptr;
-  return &sounds_[static_cast<size_t>(id)];
+  return sounds_[static_cast<size_t>(id)].get();
 }
 
 void SdlAudio::free_chunk(Sound& s) {
@@ -74,14 +89,7 @@ void SdlAudio::free_chunk(Sound& s) {
   s.bytes.reset();
 }
 
-void SdlAudio::load(SoundId id, const SoundSamples& samples) {
-  // Ids are dense from 0, so a huge one is a mistake and must not allocate a huge table.
-  if (!open_ || id < 0 || id >= kMaxSounds) return;
-  if (static_cast<size_t>(id) >= sounds_.size()) sounds_.resize(static_cast<size_t>(id) + 1);
-  Sound& s = sounds_[static_cast<size_t>(id)];
-  stop(id);
-  free_chunk(s);
-
+void SdlAudio::make_chunk(Sound& s, const SoundSamples& samples) {
   size_t frames = samples.stereo.size() / 2;
   if (frames == 0 || samples.rate <= 0) return;
   size_t src_len = frames * 2 * sizeof(int16_t);
@@ -107,6 +115,74 @@ void SdlAudio::load(SoundId id, const SoundSamples& samples) {
   s.chunk = chunk;
 }
 
+void SdlAudio::make(Sound& s) {
+  std::call_once(s.made, [&] {
+    if (s.stream) {
+      s.stream->prepare();
+    } else if (s.recipe.render) {
+      make_chunk(s, s.recipe.render());
+    }
+  });
+}
+
+// Anything loaded while the worker runs would move the table under it.
+void SdlAudio::stop_worker() {
+  if (!worker_.joinable()) return;
+  stopping_ = true;
+  worker_.join();
+  stopping_ = false;
+}
+
+SdlAudio::Sound& SdlAudio::fresh_sound(SoundId id) {
+  stop_worker();
+  if (static_cast<size_t>(id) >= sounds_.size()) sounds_.resize(static_cast<size_t>(id) + 1);
+  auto& slot = sounds_[static_cast<size_t>(id)];
+  GainRamp gain;
+  if (slot) {
+    stop(id);
+    free_chunk(*slot);
+    gain = slot->gain;
+  }
+  slot = std::make_unique<Sound>();
+  slot->gain = gain;
+  return *slot;
+}
+
+void SdlAudio::load(SoundId id, const SoundSamples& samples) {
+  // Ids are dense from 0, so a huge one is a mistake and must not allocate a huge table.
+  if (!open_ || id < 0 || id >= kMaxSounds) return;
+  Sound& s = fresh_sound(id);
+  make(s);  // nothing to make: marks it made
+  make_chunk(s, samples);
+}
+
+void SdlAudio::load_recipe(SoundId id, const SoundRecipe& recipe) {
+  if (!open_ || id < 0 || id >= kMaxSounds) return;
+  Sound& s = fresh_sound(id);
+  if (recipe.stream && silent_chunk_) {
+    s.stream = recipe.stream();
+  } else {
+    s.recipe = recipe;
+  }
+}
+
+void SdlAudio::prepare_in_background() {
+  if (!open_ || worker_.joinable()) return;
+  // Effects first: they are wanted within seconds, music only once the splash is over.
+  worker_ = std::thread([this] {
+    for (bool music : {false, true})
+      for (auto& s : sounds_) {
+        if (stopping_) return;
+        if (s && static_cast<bool>(s->stream) == music) make(*s);
+      }
+  });
+}
+
+void SdlAudio::stream_block(int, void* bytes, int len, void* sound) {
+  auto* s = static_cast<Sound*>(sound);
+  if (s->stream && len > 0) s->stream->read(static_cast<int16_t*>(bytes), static_cast<size_t>(len) / 4);
+}
+
 int SdlAudio::free_channel() const {
   // A paused channel still counts as playing, so paused sounds keep their place.
   for (int ch = 0; ch < channels_; ++ch)
@@ -116,12 +192,35 @@ int SdlAudio::free_channel() const {
 
 void SdlAudio::play(SoundId id, bool loop) {
   Sound* s = open_ ? find(id) : nullptr;
-  if (!s || !s->chunk) return;
+  if (!s) return;
+  make(*s);
+  if (s->stream) {
+    play_stream(id, *s);
+    return;
+  }
+  if (!s->chunk) return;
   int ch = free_channel();
   if (ch < 0) return;  // every channel busy: this play is dropped
   // Volume first: the channel must not start loud and be turned down a moment later.
   Mix_Volume(ch, volume_of(s->gain.value()));
   if (Mix_PlayChannel(ch, s->chunk, loop ? -1 : 0) < 0) return;
+  owner_[static_cast<size_t>(ch)] = id;
+}
+
+// A stream has one place in the song, so a track plays once at a time: playing it
+// again starts it over. It always loops, as every track does.
+void SdlAudio::play_stream(SoundId id, Sound& s) {
+  stop(id);  // once halted, the mixer no longer reads the stream
+  s.stream->rewind();
+  int ch = free_channel();
+  if (ch < 0) return;
+  Mix_Volume(ch, volume_of(s.gain.value()));
+  // The effect goes on first, so not even the first block is silence.
+  if (Mix_RegisterEffect(ch, stream_block, nullptr, &s) == 0) return;
+  if (Mix_PlayChannel(ch, silent_chunk_, -1) < 0) {
+    Mix_UnregisterAllEffects(ch);
+    return;
+  }
   owner_[static_cast<size_t>(ch)] = id;
 }
 
@@ -187,7 +286,7 @@ double SdlAudio::gain(SoundId id) const {
 void SdlAudio::update(double elapsed_ms) {
   if (!open_) return;
   for (size_t i = 0; i < sounds_.size(); ++i)
-    if (sounds_[i].gain.advance(elapsed_ms)) apply_volume(static_cast<SoundId>(i));
+    if (sounds_[i] && sounds_[i]->gain.advance(elapsed_ms)) apply_volume(static_cast<SoundId>(i));
 }
 
 }  // namespace zv

@@ -2,9 +2,16 @@
 // Sound through SDL2_mixer: each sound is a chunk played on mixer channels, so a
 // sound may overlap itself; music tracks are long looping sounds. Gains are ramped
 // here, once per frame, and applied as channel volumes.
+//
+// Sounds given as recipes are made when first played, or before that on a worker
+// thread. Music with a stream is never made whole: its channel plays a short silent
+// loop whose every block the stream overwrites as the mixer asks for it.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/audio.h"
@@ -30,6 +37,8 @@ class SdlAudio : public Audio {
 
   // Before open() succeeds every call below does nothing (is_playing is false).
   void load(SoundId id, const SoundSamples& samples) override;
+  void load_recipe(SoundId id, const SoundRecipe& recipe) override;
+  void prepare_in_background() override;
   void play(SoundId id, bool loop) override;
   bool is_playing(SoundId id) const override;
   void stop(SoundId id) override;
@@ -44,12 +53,22 @@ class SdlAudio : public Audio {
  private:
   struct Sound {
     // The mixer reads these bytes in place (Mix_QuickLoad_RAW does not copy), so
-    // they live exactly as long as the chunk; a unique_ptr keeps them put when
-    // the table of sounds grows.
+    // they live exactly as long as the chunk.
     std::unique_ptr<uint8_t[]> bytes;
     Mix_Chunk* chunk = nullptr;
     GainRamp gain;
+    SoundRecipe recipe;                    // still to be made when it has a maker
+    std::unique_ptr<SoundStream> stream;   // music played as it is made
+    std::once_flag made;
   };
+  static void stream_block(int channel, void* bytes, int len, void* sound);
+  // Makes a recipe's sound if nobody has yet; any thread.
+  void make(Sound& s);
+  void make_chunk(Sound& s, const SoundSamples& samples);
+  bool can_stream() const;
+  void play_stream(SoundId id, Sound& s);
+  void stop_worker();
+  Sound& fresh_sound(SoundId id);
   Sound* find(SoundId id);
   const Sound* find(SoundId id) const;
   void free_chunk(Sound& s);
@@ -62,7 +81,11 @@ class SdlAudio : public Audio {
   int device_rate_ = 0;
   uint16_t device_format_ = 0;
   int device_channels_ = 0;
-  std::vector<Sound> sounds_;            // by id, grown only by load()
+  std::vector<std::unique_ptr<Sound>> sounds_;  // by id, grown only by load()
+  std::unique_ptr<uint8_t[]> silence_;          // the loop a streamed track's channel plays
+  Mix_Chunk* silent_chunk_ = nullptr;
+  std::thread worker_;
+  std::atomic<bool> stopping_{false};
   std::array<SoundId, kChannels> owner_;  // sound last started on each channel, -1 none
 };
 
