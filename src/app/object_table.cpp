@@ -78,6 +78,7 @@
 #include "progression/garage_button.h"
 
 // Includes: boss rush, boss-mode menu, level choose.
+#include "run/boss_rush.h"
 
 // Includes: tutorial, guided tips, bonus card.
 
@@ -272,6 +273,7 @@ void install_object_types() {
       type_entry<bt_avt24>(),
 
       // Boss rush, boss-mode menu, level choose.
+      type_entry<trg_bsmd>(),
 
       // Tutorial, guided tips, bonus card.
 

@@ -69,6 +69,11 @@ bool start_screen(Game& game, const std::string& name, std::string& error) {
       game.gs.up = 2;
       game.gs.boss = 0;
     }
+    if (e.room == room_bsmd) {
+      // As the boss-mode button opens a rush.
+      game.gs.level = 15;
+      game.gs.boss = 1;
+    }
     w.start_room(e.room);
     return true;
   }

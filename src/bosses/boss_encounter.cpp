@@ -27,7 +27,6 @@ const BossFacts kBosses[8] = {
 
 constexpr Color kTrack{70, 70, 70}, kBarGold{253, 211, 0}, kBarOrange{215, 129, 27}, kBarRed{193, 53, 51};
 constexpr double kLogoLife = 90;
-constexpr double kPowerUpPeriod = 600;
 
 void start_music(Game& g, double mode, double delay) {
   if (!approx_eq(g.gs.sound, 1)) return;
@@ -53,7 +52,9 @@ int next_boss(double boss) {
   return (b >= 0 && b < 8) ? static_cast<int>(b) + 1 : 1;
 }
 
-int trg_boss::boss() const { return next_boss(gs().boss - 1); }
+int boss_number(double boss) { return next_boss(boss - 1); }
+
+int trg_boss::boss() const { return boss_number(gs().boss); }
 
 void trg_boss::create() {
   GameState& s = gs();
@@ -71,13 +72,7 @@ void trg_boss::draw() {
 void trg_boss::intro() {
   start -= 1;
   const BossFacts& b = boss_facts(boss());
-  if (approx_eq(start, 120)) {
-    if (Instance* logo = spawn(game(), "ui_tip_game", kRoomCentre, b.logo_y, {{"ttt", kLogoLife}}))
-      logo->sprite = world().sprites().id_of(b.logo);
-    if (Instance* stage = spawn(game(), "ui_tip_game", kRoomCentre, 410, {{"ttt", kLogoLife}}))
-      stage->sprite = world().sprites().id_of("s_ui_logo_boss_stage");
-    sound().play(snd::boss_intro);
-  }
+  if (approx_eq(start, 120)) announce_boss(game(), boss(), b.logo_y);
   if (start <= 0) {
     fought = spawn(game(), b.type, kRoomCentre, -50) != nullptr;
     t_bonus = b.t_bonus;
@@ -87,7 +82,7 @@ void trg_boss::intro() {
 
 void trg_boss::aftermath() {
   ttt += 1;
-  if (approx_eq(ttt, 30) && fought) reward();
+  if (approx_eq(ttt, 30) && fought) boss_clear_reward(game(), boss(), boss_t, t_bonus);
   if (ttt >= 180) {
     destroy();
     world().each<ptc_bg>([](ptc_bg& bg) { bg.ttt = 30; });
@@ -95,19 +90,44 @@ void trg_boss::aftermath() {
   }
 }
 
-void trg_boss::reward() {
-  Game& g = game();
+void trg_boss::fight() {
+  boss_t += 1;
+  draw_boss_time_bar(world(), boss_t, t_bonus, t_max);
+  buff_t -= 1;
+  if (buff_t > 0) return;
+  buff_t = kPowerUpTrioPeriod;
+  release_power_up_trio(game());
+}
+
+void announce_boss(Game& g, int boss, double logo_y) {
+  World& w = *g.world;
+  if (Instance* logo = spawn(g, "ui_tip_game", kRoomCentre, logo_y, {{"ttt", kLogoLife}}))
+    logo->sprite = w.sprites().id_of(boss_facts(boss).logo);
+  if (Instance* stage = spawn(g, "ui_tip_game", kRoomCentre, 410, {{"ttt", kLogoLife}}))
+    stage->sprite = w.sprites().id_of("s_ui_logo_boss_stage");
+  g.sound.play(snd::boss_intro);
+}
+
+void release_power_up_trio(Game& g) {
+  Random& r = g.world->rng();
+  for (double dx : {-200.0, 0.0, 200.0}) {
+    const double m = 10 + static_cast<double>(r.irandom(8));
+    spawn(g, "buff_pl", kRoomCentre + dx, 0, {{"mode", m}, {"image_index", m - 3}, {"speed", 0}, {"spd", 4}});
+  }
+}
+
+void boss_clear_reward(Game& g, int b, double& boss_t, double t_bonus) {
   GameState& s = g.gs;
-  const int b = boss();
+  World& w = *g.world;
   s.font_t = 1.6;
-  boss_t += world().rng().random(1);
+  boss_t += w.rng().random(1);
   s.combo = 0;
   const double t = boss_t;
   post_boss_defeat(g, b, t);
-  auto* panel = world().create<ui_rating>(kRoomCentre, 300);
+  auto* panel = w.create<ui_rating>(kRoomCentre, 300);
   panel->time = t;
   const BossRating r = rate_boss_fight(t, t_bonus);
-  if (r.picture) panel->sprite = world().sprites().id_of(r.picture);
+  if (r.picture) panel->sprite = w.sprites().id_of(r.picture);
   panel->bonus = r.bonus;
   s.score += r.score;
   if (r.stars == 3) {
@@ -118,31 +138,17 @@ void trg_boss::reward() {
       panel->unlock = 1;
     }
     key = 1;
-    save_fields({&key});
+    if (g.save) g.save->write(s, {&key});
   }
   double& best = s.boss_best[static_cast<size_t>(b)];
   if (t < best) {
     best = t;
-    save_fields({&best});
+    if (g.save) g.save->write(s, {&best});
   }
   panel->best = best;
 }
 
-void trg_boss::fight() {
-  boss_t += 1;
-  draw_time_bar();
-  buff_t -= 1;
-  if (buff_t > 0) return;
-  buff_t = kPowerUpPeriod;
-  Random& r = world().rng();
-  for (double dx : {-200.0, 0.0, 200.0}) {
-    const double m = 10 + static_cast<double>(r.irandom(8));
-    spawn(game(), "buff_pl", kRoomCentre + dx, 0, {{"mode", m}, {"image_index", m - 3}, {"speed", 0}, {"spd", 4}});
-  }
-}
-
-void trg_boss::draw_time_bar() {
-  World& w = world();
+void draw_boss_time_bar(World& w, double boss_t, double t_bonus, double t_max) {
   Draw& d = w.draw();
   const SpriteBank& bank = w.sprites();
   const double c = kRoomCentre;

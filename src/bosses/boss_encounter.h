@@ -29,6 +29,22 @@ BossRating rate_boss_fight(double t, double t_bonus);
 
 // The boss number after `boss`: 1..8 in a cycle.
 int next_boss(double boss);
+// `boss` itself when it is 1..8, else boss 1.
+int boss_number(double boss);
+
+// The pieces of a boss fight that the encounter and the boss rush share.
+// Frames between two power-up trios during a fight.
+constexpr double kPowerUpTrioPeriod = 600;
+// Both logos for 90 frames (the name logo at `logo_y`) and the boss-intro sound.
+void announce_boss(Game& g, int boss, double logo_y);
+// The shrinking bar of the fight time against the bonus time, with its star markers.
+void draw_boss_time_bar(World& w, double boss_t, double t_bonus, double t_max);
+// Three weapon power-ups across the top of the playfield.
+void release_power_up_trio(Game& g);
+// Once the boss is gone: the score pulse, a random fraction below 1 added to `boss_t`,
+// the combo reset, the posts, the boss-clear panel with its rating and score, the boss's
+// plane on three stars and the record.
+void boss_clear_reward(Game& g, int boss, double& boss_t, double t_bonus);
 
 struct trg_boss : GameObject {
   ZV_OBJECT(trg_boss, GameObject)
@@ -47,8 +63,6 @@ struct trg_boss : GameObject {
   void intro();
   void aftermath();
   void fight();
-  void reward();
-  void draw_time_bar();
   int boss() const;
 };
 

@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/music_controller.h"
 #include "core/rooms.h"
 #include "core/screen_layout.h"
-#include "core/sound_gate.h"
 #include "effects/shine.h"
 #include "effects/space_background.h"
 #include "engine/named_type.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
-#include "platform/data_dir.h"
 #include "platform/services.h"
-#include "run/revive_offer.h"
+#include "run/run_steps.h"
 #include "run/score_hud.h"
 #include "core/spawn.h"
 
@@ -23,6 +20,8 @@ namespace zv {
 namespace {
 
 constexpr double kDirectorDepth = -40;  // the display sits above the playfield's objects
+constexpr double kLeadInShadow = 15;
+constexpr double kLargeRockHp = 20;
 
 const char* const kFullSet[8] = {"pl_skull3", "pl_devil", "pl_skull2", "pl_skull",
                                  "pl_crossbow", "pl_demon", "pl_dragon", "pl_bee"};
@@ -84,13 +83,8 @@ void trg_game::create() {
   ttt = 299;
   s.goto_ = 1;
 
-  spawn(g, "cha_pl", kRoomCentre, 900);
-  spawn(g, "ui_life", kRoomCentre - 280, 100);
-  spawn(g, "bt_pause", kRoomCentre + 280, 50);
-  world().create<trg_bgm>(0, 0);
-
-  remove_file(g.data_path("screenshot1.png"));
-  remove_file(g.data_path("screenshot2.png"));
+  create_run_objects(g);
+  delete_boss_screenshots(g);
 
   txt0 = text("text0");
   txt1 = text("text1");
@@ -99,61 +93,19 @@ void trg_game::create() {
 void trg_game::draw() {
   GameState& s = gs();
   const bool boss = any_exists(world(), kBossEncounter);
-  resume_lead_in();
+  resume_lead_in(game(), kLeadInShadow);
   run_down_double(s);
   draw_score_display(game(), boss, txt0, txt1);
   apply_screen_shake(s, world());
   decay_score_pulse(s);
-  rocks();
+  release_rocks(game(), t_rock, kLargeRockHp);
   if (!boss) {
     power_ups();
     monster_spawns();
   }
   stage_clock();
-  death_hand_off();
+  death_hand_off(game());
   if (game().options.dev && world().key(Key::space).pressed) world().restart_room();
-}
-
-void trg_game::resume_lead_in() {
-  GameState& s = gs();
-  if (s.pause <= 0) return;
-  s.pause -= 1;
-  const bool cjk = s.language == 1;
-  TextStyle st;
-  st.font = font();
-  st.xscale = st.yscale = 7;
-  std::string n = std::to_string(static_cast<long>(std::ceil(s.pause / 7 - kTolerance)));
-  st.color = Color{128, 128, 128};
-  world().draw().text(kRoomCentre, 600 + (cjk ? 10 : 15), n, st);
-  st.color = kWhite;
-  world().draw().text(kRoomCentre, 600, n, st);
-  if (s.pause <= 0) {
-    s.pause = 0;
-    world().room_speed = 30;
-    if (s.sound == 1) sound().resume_all();
-  }
-}
-
-void trg_game::rocks() {
-  t_rock -= 1;
-  if (t_rock > 0) return;
-  Random& r = world().rng();
-  if (!(r.random(300) < 1)) return;
-  const GameState& s = gs();
-  double x = r.irandom(1) == 0 ? s.edge_l + r.random(150) : s.edge_r - r.random(150);
-  if (r.irandom(2) == 0) {
-    double spin = r.irandom(1) == 0 ? r.random(0.2) : -r.random(0.2);
-    spawn(game(), "enemy_rock", x, -140,
-          {{"large", 1}, {"picture", static_cast<double>(r.irandom(2))}, {"vspeed", 2.0 + r.irandom(1)},
-           {"hp", 20}, {"agl", spin}});
-    t_rock = 400 + r.irandom(200);
-  } else {
-    double spin = r.irandom(1) == 0 ? r.random(4) : -r.random(4);
-    spawn(game(), "enemy_rock", x, -40,
-          {{"large", 0}, {"picture", static_cast<double>(r.irandom(6))}, {"vspeed", 4.0 + r.irandom(3)},
-           {"agl", spin}});
-    t_rock = 120 + r.irandom(120);
-  }
 }
 
 void trg_game::power_ups() {
@@ -258,20 +210,6 @@ void trg_game::stage_clock() {
     top_band(world(), x, y);
     spawn(game(), "pl_fly", x, y);
   }
-}
-
-void trg_game::death_hand_off() {
-  GameState& s = gs();
-  if (s.re_time > 1) s.re_time -= 1;
-  if (!approx_eq(s.re_time, 1)) return;
-  s.re_time = 0;
-  if (s.re < 1) {
-    open_revive_offer(game());
-    return;
-  }
-  // A death after the revive ends the run: the coins of the run are kept.
-  world().goto_room(room_over);
-  save_fields({&s.gold});
 }
 
 }  // namespace zv

@@ -21,13 +21,10 @@ struct trg_game : GameObject {
   void draw() override;
 
  private:
-  void resume_lead_in();
-  void rocks();
   void power_ups();
   void monster_spawns();
   void wave();
   void stage_clock();
-  void death_hand_off();
 };
 
 // The difficulty level of stage counter `up`.

@@ -108,6 +108,14 @@ void draw_score_display(Game& g, bool boss, const std::string& txt0, const std::
   text(d, f, cx, 35, line, c, s.font_t);
 }
 
+void draw_score_alone(Game& g) {
+  const GameState& s = g.gs;
+  Draw& d = g.world->draw();
+  const std::string line = score_text(s.score);
+  text(d, g.font, kRoomCentre, 35 + (s.language == 1 ? 2 : 5), line, kGrey, s.font_t);
+  text(d, g.font, kRoomCentre, 35, line, kWhite, s.font_t);
+}
+
 void run_down_double(GameState& gs) {
   if (gs.double_ > 0) gs.double_ = std::max(0.0, gs.double_ - 1);
 }

@@ -25,6 +25,8 @@ void raise_chain_combo(Game& g, double x, double y);
 
 // The display of a normal run (score, multiplier, combo bar, labels, playfield frame).
 void draw_score_display(Game& g, bool boss_encounter, const std::string& txt0, const std::string& txt1);
+// The boss rush's display: the score alone, without multiplier, bar or frame.
+void draw_score_alone(Game& g);
 // Double score runs down one frame at a time while the run plays.
 void run_down_double(GameState& gs);
 // One frame of screen shake: the view is displaced on odd values, at rest on even ones.
