@@ -79,6 +79,9 @@
 
 // Includes: boss rush, boss-mode menu, level choose.
 #include "run/boss_rush.h"
+#include "menus/boss_mode_menu.h"
+#include "menus/level_choose.h"
+#include "menus/level_start_panel.h"
 
 // Includes: tutorial, guided tips, bonus card.
 
@@ -205,8 +208,6 @@ void install_object_types() {
       type_entry<ui_logo2>(),
       type_entry<ui_logo1>(),
       type_entry<bt_start>(),
-      type_entry<bt_start_boss>(),
-      type_entry<bt_lv_skip>(),
       type_entry<bt_shop_up>(),
       type_entry<bt_setting>(),
       type_entry<bt_rate>(),
@@ -274,6 +275,27 @@ void install_object_types() {
 
       // Boss rush, boss-mode menu, level choose.
       type_entry<trg_bsmd>(),
+      type_entry<bt_start_boss>(),
+      type_entry<ui_bsmd_lock>(),
+      type_entry<bt_bsmd_buy>(),
+      type_entry<ui_bsmd_kuang>(),
+      type_entry<bt_bsmd_back>(),
+      type_entry<bt_lv_skip>(),
+      type_entry<trg_lv_choose>(),
+      type_entry<mother_lv_choose>(),
+      type_entry<bt_lv_choose0>(),
+      type_entry<bt_lv_choose1>(),
+      type_entry<bt_lv_choose2>(),
+      type_entry<bt_lv_choose3>(),
+      type_entry<bt_lv_choose4>(),
+      type_entry<bt_lv_choose5>(),
+      type_entry<bt_lv_choose6>(),
+      type_entry<bt_lv_choose7>(),
+      type_entry<bt_back_lv_skip>(),
+      type_entry<ui_kuang_lv_choose>(),
+      type_entry<bt_lv_skip_coin>(),
+      type_entry<bt_lv_skip_ads>(),
+      type_entry<bt_lv_skip_back>(),
 
       // Tutorial, guided tips, bonus card.
 

@@ -4,6 +4,7 @@
 #include "assets/boss_pictures.h"
 #include "assets/flash_pictures.h"
 #include "assets/glow_pictures.h"
+#include "assets/menu_pictures.h"
 #include "assets/space_pictures.h"
 
 namespace zv {
@@ -58,6 +59,20 @@ const std::vector<SpriteGenerator>& sprite_generators() {
       {"s_ui_mini_star0", make_mini_star0},
       {"s_ui_mini_star1", make_mini_star1},
       {"s_ui_mini_star2", make_mini_star2},
+      {"s_bt_lv_choose0", make_level_card0},
+      {"s_bt_lv_choose1", make_level_card1},
+      {"s_bt_lv_choose2", make_level_card2},
+      {"s_bt_lv_choose3", make_level_card3},
+      {"s_bt_lv_choose4", make_level_card4},
+      {"s_bt_lv_choose5", make_level_card5},
+      {"s_bt_lv_choose6", make_level_card6},
+      {"s_bt_lv_choose7", make_level_card7},
+      {"s_ui_bsmd_kuang", make_boss_offer_panel},
+      {"s_bt_bsmd_buy", make_boss_offer_button},
+      {"s_ui_kuang_lv_choose", make_level_start_panel},
+      {"s_bt_lv_skip_coin", make_level_coin_button},
+      {"s_bt_lv_skip_ads", make_level_advert_button},
+      {"s_bt_panel_close", make_panel_close},
   };
   return kTable;
 }

@@ -36,10 +36,12 @@ void bt_mother::step() {
   }
 }
 
-void bt_mother::refuse(const std::string& reason) {
+void bt_mother::refuse(const std::string& reason) { refuse_from(reason, x, y - 80); }
+
+void bt_mother::refuse_from(const std::string& reason, double at_x, double at_y) {
   shake = 12;
   sound().play(snd::refuse);
-  if (!reason.empty()) float_words(world(), x, y - 80, reason);
+  if (!reason.empty()) float_words(world(), at_x, at_y, reason);
 }
 
 }  // namespace zv

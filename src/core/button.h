@@ -24,6 +24,8 @@ struct bt_mother : ui_mother {
   virtual void action() {}
   // Shakes for 12 frames, plays the refusal sound and floats the reason.
   void refuse(const std::string& reason);
+  // The same with the reason floating from (x, y) instead of from the button.
+  void refuse_from(const std::string& reason, double x, double y);
 
  protected:
   int touch = -1;  // the touch that pressed it

@@ -43,8 +43,6 @@ void bt_start::action() {
   s.boss = 0;
 }
 
-void bt_start_boss::create() { picture(*this, "s_bt_start_boss"); }
-void bt_lv_skip::create() { picture(*this, "s_bt_lv_skip"); }
 void bt_shop_up::create() { picture(*this, "s_bt_shop_up"); }
 
 }  // namespace zv
