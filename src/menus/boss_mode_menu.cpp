@@ -70,7 +70,7 @@ void bt_start_boss::draw() {
     ttt -= 5;
     if (ttt <= 0) sp_ptc_debris(*this, kUnlockSparks, kCyan, kBlue, kNavy, 20);
   }
-  if (ttt > 0) {
+  if (ttt > 0 && opaque()) {
     const double alpha = 1 - ttt / kUnlockFlash;
     flash_rect(d, x, y, ttt * 7, ttt * 5, kBlue, alpha);
     flash_rect(d, x, y, ttt * 5, ttt * 4, kCyan, alpha);

@@ -25,8 +25,8 @@ struct bt_start_boss : bt_mother {
 };
 
 // Frame 0 closed, 1 open. `ttt` is -1 until the purchase starts the opening.
-struct ui_bsmd_lock : GameObject {
-  ZV_OBJECT(ui_bsmd_lock, GameObject)
+struct ui_bsmd_lock : ui_mother {
+  ZV_OBJECT(ui_bsmd_lock, ui_mother)
   double shake = 0;
   double ttt = -1;
   void create() override;
@@ -47,8 +47,8 @@ struct bt_bsmd_buy : bt_mother {
   void draw() override;
 };
 
-struct ui_bsmd_kuang : GameObject {
-  ZV_OBJECT(ui_bsmd_kuang, GameObject)
+struct ui_bsmd_kuang : ui_mother {
+  ZV_OBJECT(ui_bsmd_kuang, ui_mother)
   void create() override;
 };
 

@@ -116,7 +116,7 @@ void bt_lv_skip::action() {
 void bt_lv_skip::draw() {
   if (ttt > 0 && !guided_tips_running(world())) {
     ttt -= 5;
-    if (ttt <= kUnlockFlashShown) {
+    if (ttt <= kUnlockFlashShown && opaque()) {
       const double alpha = 1 - ttt / kUnlockFlashShown;
       Draw& d = world().draw();
       square(d, x, y, ttt * 5, kYellow, alpha);

@@ -7,8 +7,8 @@
 
 namespace zv {
 
-struct ui_kuang_lv_choose : GameObject {
-  ZV_OBJECT(ui_kuang_lv_choose, GameObject)
+struct ui_kuang_lv_choose : ui_mother {
+  ZV_OBJECT(ui_kuang_lv_choose, ui_mother)
   double level = 0;  // the starting level L
   double cre = 0;    // 1 once its buttons exist
   std::string txt0, txt1;
