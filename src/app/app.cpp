@@ -21,6 +21,7 @@
 #include "assets/sprite_loader.h"
 #include "assets/sprite_sheet.h"
 #include "assets/wav_file.h"
+#include "assets/word_logos.h"
 #include "core/fonts.h"
 #include "core/game.h"
 #include "core/screen_layout.h"
@@ -37,6 +38,7 @@
 #include "menus/service_results.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "platform/text_ink.h"
 
 namespace zv {
 
@@ -205,6 +207,14 @@ int run_app(const Options& o, const std::string& exe_dir) {
   game.save_screenshot = [&screenshot_requests](const std::string& path) {
     screenshot_requests.push_back(path);
     return true;
+  };
+  // Logos that carry words are lettered again whenever the language's texts are opened.
+  const WordLogos word_logos(world.sprites());
+  game.on_texts_opened = [&] {
+    auto word = [&](const std::string& picture) { return game.lang.text("pictures", picture); };
+    auto ink = [&](const std::string& text, int px) { return text_ink(video.fonts(), game.font, text, px); };
+    for (int id : word_logos.localize(world.sprites(), word, ink))
+      if (SdlDraw* d = video.sdl_draw()) d->forget(id);
   };
   world.set_context(&game);
   world.set_rooms(room_table());

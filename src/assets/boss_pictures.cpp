@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/logo_lettering.h"
 #include "assets/pixel_canvas.h"
 #include "assets/pixel_font.h"
 
@@ -21,46 +22,14 @@ Rgba mix(Rgba a, Rgba b, double t) {
   return Rgba{ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), 255};
 }
 
-struct LogoColours {
-  Rgba top, bottom, outline, shadow, shine;
-};
-
-// Lettering two canvas pixels per font pixel: a gradient fill with a light top edge,
-// a dark outline and a drop shadow, drawn at 4x like the combo banners.
+// Lettering two canvas pixels per font pixel, drawn at 4x like the combo banners.
 Sprite title_logo(const std::string& name, const std::string& text, const LogoColours& c) {
   constexpr int kCell = 2, kMargin = 4;
-  const int w = text_width(text, kCell) + 2 * kMargin, h = kGlyphHeight * kCell + 2 * kMargin + 2;
-  Image ink(w, h);
+  Image ink(text_width(text, kCell) + 2 * kMargin, kGlyphHeight * kCell + 2 * kMargin + 2);
   draw_text(ink, text, kMargin, kMargin, Rgba{255, 255, 255, 255}, kCell);
-  auto lit = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && ink.at(x, y).a > 0; };
-  PixelCanvas canvas(w, h);
-  // Shadow first, then the outline around letter and shadow alike, then the fill.
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if (lit(x, y - 2)) canvas.put(x, y, c.shadow);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      if (lit(x, y) || lit(x, y - 2)) continue;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-          if (lit(x + dx, y + dy) || lit(x + dx, y + dy - 2)) canvas.put(x, y, c.outline);
-    }
-  const int top = kMargin, bottom = kMargin + kGlyphHeight * kCell - 1;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      if (!lit(x, y)) continue;
-      const double t = std::clamp(static_cast<double>(y - top) / std::max(1, bottom - top), 0.0, 1.0);
-      // Four bands, dithered where they meet, read better than a smooth ramp at 4x.
-      const double band = std::floor(t * 4) / 4 + (dither(std::fmod(t * 4, 1), x, y) ? 0.25 : 0);
-      Rgba fill = mix(c.top, c.bottom, std::min(1.0, band));
-      if (!lit(x, y - 1)) fill = c.shine;
-      canvas.put(x, y, fill);
-    }
-  return canvas.to_sprite(name, 4);
+  return lettering_logo(name, ink, c, 4);
 }
 
-const LogoColours kBossLogo{rgb(255, 236, 120), rgb(232, 64, 24), rgb(36, 8, 16), rgb(120, 20, 24), rgb(255, 255, 230)};
-const LogoColours kStageLogo{rgb(255, 120, 110), rgb(150, 0, 20), rgb(20, 0, 6), rgb(70, 0, 10), rgb(255, 220, 210)};
 
 // A five-pointed star of outer radius r at (cx, cy): inside test.
 bool in_star(double x, double y, double cx, double cy, double r) {
@@ -137,17 +106,17 @@ Sprite mini_stars(const std::string& name, int count) {
 
 }  // namespace
 
-Sprite make_logo_boss_gun(GeneratorContext&) { return title_logo("s_ui_logo_boss_gun", "GUN FORTRESS", kBossLogo); }
-Sprite make_logo_boss_queen(GeneratorContext&) { return title_logo("s_ui_logo_boss_queen", "HIVE QUEEN", kBossLogo); }
-Sprite make_logo_boss_saw(GeneratorContext&) { return title_logo("s_ui_logo_boss_saw", "SAW KING", kBossLogo); }
-Sprite make_logo_boss_laser(GeneratorContext&) { return title_logo("s_ui_logo_boss_laser", "LASER EYE", kBossLogo); }
+Sprite make_logo_boss_gun(GeneratorContext&) { return title_logo("s_ui_logo_boss_gun", "GUN FORTRESS", kBossNameColours); }
+Sprite make_logo_boss_queen(GeneratorContext&) { return title_logo("s_ui_logo_boss_queen", "HIVE QUEEN", kBossNameColours); }
+Sprite make_logo_boss_saw(GeneratorContext&) { return title_logo("s_ui_logo_boss_saw", "SAW KING", kBossNameColours); }
+Sprite make_logo_boss_laser(GeneratorContext&) { return title_logo("s_ui_logo_boss_laser", "LASER EYE", kBossNameColours); }
 Sprite make_logo_boss_mothership(GeneratorContext&) {
-  return title_logo("s_ui_logo_boss_mothership", "MOTHERSHIP", kBossLogo);
+  return title_logo("s_ui_logo_boss_mothership", "MOTHERSHIP", kBossNameColours);
 }
-Sprite make_logo_boss_tetris(GeneratorContext&) { return title_logo("s_ui_logo_boss_tetris", "BLOCK TITAN", kBossLogo); }
-Sprite make_logo_boss_fighter(GeneratorContext&) { return title_logo("s_ui_logo_boss_fighter", "ACE FIGHTER", kBossLogo); }
-Sprite make_logo_boss_music(GeneratorContext&) { return title_logo("s_ui_logo_boss_music", "MAESTRO", kBossLogo); }
-Sprite make_logo_boss_stage(GeneratorContext&) { return title_logo("s_ui_logo_boss_stage", "BOSS STAGE", kStageLogo); }
+Sprite make_logo_boss_tetris(GeneratorContext&) { return title_logo("s_ui_logo_boss_tetris", "BLOCK TITAN", kBossNameColours); }
+Sprite make_logo_boss_fighter(GeneratorContext&) { return title_logo("s_ui_logo_boss_fighter", "ACE FIGHTER", kBossNameColours); }
+Sprite make_logo_boss_music(GeneratorContext&) { return title_logo("s_ui_logo_boss_music", "MAESTRO", kBossNameColours); }
+Sprite make_logo_boss_stage(GeneratorContext&) { return title_logo("s_ui_logo_boss_stage", "BOSS STAGE", kBossStageColours); }
 
 Sprite make_rating0(GeneratorContext&) { return rating_panel("s_ui_rating", 0); }
 Sprite make_rating1(GeneratorContext&) { return rating_panel("s_ui_rating1", 1); }

@@ -46,6 +46,9 @@ struct Game {
   // Asks for the screen to be saved as a PNG file at `path` (the app fills it in; the
   // picture is the frame being made). False when it cannot be done; unset: nothing is saved.
   std::function<bool(const std::string& path)> save_screenshot;
+  // Told each time the game's texts are opened (the first routing, a language switch), so
+  // pictures that carry words can follow the language; unset: nothing happens.
+  std::function<void()> on_texts_opened;
 
   // A text of the game's language; empty when missing.
   std::string text(const std::string& section, const std::string& key) const { return lang.text(section, key); }

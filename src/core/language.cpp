@@ -30,7 +30,10 @@ FontId font_for_file(const std::string& file) {
   return file == "cn.ini" || file == "cn_t.ini" ? ft_cn_t : ft_en;
 }
 
-void open_game_texts(Game& g) { g.lang.open(g.lang_path(is_language_file(g.gs.txt) ? g.gs.txt : "en.ini")); }
+void open_game_texts(Game& g) {
+  g.lang.open(g.lang_path(is_language_file(g.gs.txt) ? g.gs.txt : "en.ini"));
+  if (g.on_texts_opened) g.on_texts_opened();
+}
 
 void choose_game_language(Game& g) {
   GameState& s = g.gs;
