@@ -231,7 +231,7 @@ TEST_F(HomeTest, StartButtonOpensAFirstStageRunAndTheCompanionsStandAsTheTable) 
 TEST_F(HomeTest, CompanionsWithoutTheirScreensOnlySinkAndClick) {
   open_home();
   frames(46);
-  for (const char* name : {"bt_shop_up", "bt_rate", "bt_rank"}) {
+  for (const char* name : {"bt_rate", "bt_rank"}) {
     NamedType t(name);
     const Instance* b = nullptr;
     f.world->each_instance([&](const Instance& i) {

@@ -72,6 +72,11 @@
 #include "core/game.h"
 
 // Includes: upgrade shop and free coins.
+#include "menus/free_coins.h"
+#include "progression/entry_button.h"
+#include "progression/shop_button.h"
+#include "progression/upgrade_panel.h"
+#include "progression/upgrade_shop.h"
 
 // Includes: garage and planes.
 #include "progression/garage.h"
@@ -208,6 +213,7 @@ void install_object_types() {
       type_entry<ui_logo2>(),
       type_entry<ui_logo1>(),
       type_entry<bt_start>(),
+      type_entry<shop_entry_button>(),
       type_entry<bt_shop_up>(),
       type_entry<bt_setting>(),
       type_entry<bt_rate>(),
@@ -259,6 +265,25 @@ void install_object_types() {
       type_entry<boss_8_note>(),
 
       // Upgrade shop and free coins.
+      type_entry<trg_shop_up>(),
+      type_entry<ui_logo_shop_up>(),
+      type_entry<mother_ui_buff>(),
+      type_entry<ui_buff0>(),
+      type_entry<ui_buff1>(),
+      type_entry<ui_buff2>(),
+      type_entry<ui_buff3>(),
+      type_entry<ui_buff4>(),
+      type_entry<ui_buff5>(),
+      type_entry<ui_buff6>(),
+      type_entry<ui_buff7>(),
+      type_entry<bt_upgrade>(),
+      type_entry<ui_star>(),
+      type_entry<ui_cost_up>(),
+      type_entry<ui_lit_buff>(),
+      type_entry<ui_lit_icon>(),
+      type_entry<bt_coin_free>(),
+      type_entry<tip_words_gold>(),
+      type_entry<ptc_coin_toss>(),
 
       // Garage and planes.
       type_entry<trg_shop_garage>(),

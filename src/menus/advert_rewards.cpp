@@ -14,6 +14,7 @@
 #include "engine/world.h"
 #include "menus/advert_flow.h"
 #include "platform/device_facts.h"
+#include "progression/shop_button.h"
 #include "run/coin_counter.h"
 
 namespace zv {
@@ -75,6 +76,7 @@ void pay_free_coins(trg_ads& ads) {
   Game& g = ads.game();
   s.gold += ads.gold;
   s.free_coin_timer = g.device ? g.device->now() : 0;
+  recheck_shop_entries(ads.world());
   coins_paid(ads, ads.gold);
   spray_coins(ads.world(), kFreeCoinSpray);
   ads.save_fields({&s.gold, &s.free_coin_timer});

@@ -43,6 +43,4 @@ void bt_start::action() {
   s.boss = 0;
 }
 
-void bt_shop_up::create() { picture(*this, "s_bt_shop_up"); }
-
 }  // namespace zv

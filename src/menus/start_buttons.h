@@ -14,9 +14,4 @@ struct bt_start : bt_mother {
   void action() override;
 };
 
-struct bt_shop_up : bt_mother {
-  ZV_OBJECT(bt_shop_up, bt_mother)
-  void create() override;
-};
-
 }  // namespace zv

@@ -14,6 +14,7 @@
 #include "engine/named_type.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
+#include "menus/free_coins.h"
 #include "menus/home_screen.h"
 #include "platform/services.h"
 #include "player/bullets.h"
@@ -29,7 +30,6 @@ constexpr double kCentredScale = 3 * kPlayScale, kSideScale = 1.5 * kPlayScale, 
 constexpr double kOwnedAnimation = 0.5;
 constexpr double kTextWidth = 600;  // every garage text fits the playfield with a margin
 constexpr double kItemDepth = -5;
-const NamedType kFreeCoins{"bt_coin_free"};
 
 template <class T>
 Instance* make_item(World& w, double x, double y) {
@@ -81,15 +81,6 @@ std::string fitted_message(World& w, FontId font, const std::string& text) {
   st.font = font;
   st.xscale = st.yscale = 1.5;  // the floating message's scale
   return join_lines(wrap_text(w.draw(), text, st, kTextWidth));
-}
-
-// The free-coins button's wait restarts with every purchase.
-void reset_free_coins(World& w) {
-  const TypeDesc* d = kFreeCoins.get();
-  if (!d) return;
-  w.each_instance([&](const Instance& i) {
-    if (i.active() && i.is_kind_of(*d)) static_cast<GameObject&>(const_cast<Instance&>(i)).set_field("count", 0);
-  });
 }
 
 }  // namespace
@@ -246,7 +237,7 @@ void bt_plane_slt::create() {
   tag = w.create<ui_cost>(x, kPriceTagY)->id();
   w.create_by_name("bt_shop_up", x - 180, y - 150);
   w.create_by_name("bt_back", x + 180, y - 150);
-  w.create_by_name("bt_coin_free", x + 60, y - 150);
+  w.create<bt_coin_free>(x + 60, y - 150);
   const int selected = static_cast<int>(clamp(std::round(s.avt), 0, kPlaneCount - 1));
   create_plane_item(w, selected, kRoomCentre, kGarageItemY);
 }
@@ -283,7 +274,7 @@ void bt_plane_slt::action() {
       break;
     case pic_for_coins:
       if (s.gold >= cost) {
-        reset_free_coins(w);
+        recount_free_coins(w);
         s.gold -= cost;
         sound().play(snd::confirm);
         plane_select(g, avt);
