@@ -57,3 +57,27 @@ TEST(EndToEnd, AnUnattendedSessionGoesRoundFromHomeThroughGameOverIntoTheNextRun
   EXPECT_GT(saved_gold, 0);
   EXPECT_DOUBLE_EQ(state.read_real("game", "gold", -1), saved_gold + state.read_real("game", "earn", -1));
 }
+
+// The settings panel of the home screen opens, the slider is dragged and let go, the
+// panel closes, and the save file holds the new sensitivity.
+TEST(EndToEnd, TheSettingsPanelsSliderIsSavedWhenLetGo) {
+  TempDir d;
+  const std::string taps = d.path() + "/taps.txt", dump = d.path() + "/state.ini";
+  {
+    std::ofstream f(taps);
+    f << "# the settings button, once the home screen's title has settled\n"
+         "60 down 0 326 790\n61 up 0 326 790\n"
+         "# the knob (sensitivity 2) dragged to three quarters of the track and let go\n"
+         "70 down 0 481 660\n71 move 0 520 660\n72 move 0 547.5 660\n73 up 0 547.5 660\n"
+         "# back\n"
+         "80 down 0 426 950\n81 up 0 426 950\n";
+  }
+  ASSERT_EQ(run_game("--headless --seed 2 --start home --frames 95 --input '" + taps + "' --data-dir '" + d.path() +
+                     "/data' --dump-state '" + dump + "'"),
+            0);
+  IniFile save = ini_of(d.path() + "/data/plane.ini"), state = ini_of(dump);
+  EXPECT_DOUBLE_EQ(save.read_real("game", "ctrl", -1), 2.5);
+  EXPECT_EQ(state.read_real("game", "ui", -1), 0) << "the panel was closed";
+  EXPECT_EQ(state.read_real("instances", "bt_back2", -1), 0);
+  EXPECT_EQ(state.read_string("runtime", "room", ""), "room_home");
+}

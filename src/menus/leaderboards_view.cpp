@@ -9,6 +9,7 @@
 #include "core/text_draw.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
+#include "menus/offer_rows.h"
 #include "menus/panel_frame.h"
 #include "platform/device_facts.h"
 
@@ -20,6 +21,7 @@ constexpr double kViewDepth = kButtonDepth + 2;  // under its own buttons
 constexpr double kTop = 150, kBottom = 930;
 constexpr double kHalfWidth = 290;
 constexpr double kFirstRow = 330, kRowStep = 52;
+constexpr double kArrowX = 230, kTitleRoom = 2 * kArrowX - 110;
 constexpr Color kGold{255, 220, 60}, kRowInk{200, 210, 255};
 
 // "Boss % — fastest" with the boss's number in place of %.
@@ -48,7 +50,7 @@ void open_leaderboards_view(Game& g, std::vector<Leaderboard> boards) {
   ui_leaderboards* v = w.create<ui_leaderboards>(kRoomCentre, 540);
   v->boards = std::move(boards);
   for (double dir : {-1.0, 1.0}) {
-    bt_rank_page* arrow = w.create<bt_rank_page>(kRoomCentre + 230 * dir, 245);
+    bt_rank_page* arrow = w.create<bt_rank_page>(kRoomCentre + kArrowX * dir, 245);
     arrow->dir = arrow->image_xscale = dir;
   }
   w.create<bt_back_rank>(kRoomCentre, 1010);
@@ -98,13 +100,14 @@ void ui_leaderboards::draw() {
 
   TextStyle st;
   st.font = font();
-  st.xscale = st.yscale = 1.4;
+  st.xscale = st.yscale = fit_scale(*this, txt0, 1.4, 2 * kHalfWidth - 40);
   draw_text_shadowed(d, x, kTop + 40, txt0, st, kGrey);
   if (boards.empty()) return;
   const size_t i = static_cast<size_t>(page) % boards.size();
-  st.xscale = st.yscale = 1;
+  const std::string title = board_title(i);
+  st.xscale = st.yscale = fit_scale(*this, title, 1, kTitleRoom);  // between the arrows
   st.color = kPanelEdge;
-  draw_text_shadowed(d, x, 245, board_title(i), st, kBlack);
+  draw_text_shadowed(d, x, 245, title, st, kBlack);
 
   const std::vector<LeaderboardRow>& rows = boards[i].rows;
   if (rows.empty()) {

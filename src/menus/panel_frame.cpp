@@ -4,10 +4,23 @@
 
 namespace zv {
 
+namespace {
+
+// A border of filled bars, chunky like the pixel art around it.
+void border(Draw& d, double l, double t, double r, double b, double w, Color c, double alpha) {
+  d.rect(l, t, r, t + w, c, alpha, false);
+  d.rect(l, b - w, r, b, c, alpha, false);
+  d.rect(l, t + w, l + w, b - w, c, alpha, false);
+  d.rect(r - w, t + w, r, b - w, c, alpha, false);
+}
+
+}  // namespace
+
 void draw_panel_frame(Draw& d, double left, double top, double right, double bottom, double alpha) {
   d.rect(left, top, right, bottom, kPanelInk, alpha, false);
-  d.rect(left, top, right, bottom, kPanelEdge, 1, true);
-  d.rect(left + 6, top + 6, right - 6, bottom - 6, kPanelGlow, 0.6, true);
+  border(d, left - 4, top - 4, right + 4, bottom + 4, 4, Color{7, 7, 26}, 1);
+  border(d, left, top, right, bottom, 4, kPanelEdge, 1);
+  border(d, left + 8, top + 8, right - 8, bottom - 8, 4, kPanelGlow, 0.7);
 }
 
 }  // namespace zv

@@ -45,9 +45,10 @@ void ui_logo2::create() {
 void ui_logo2::draw() {
   if (ttt < 15) {
     ttt += 1;
-    image_alpha = std::min(1.0, 1 + ttt / 45);
+    // Fades in until 0; after that the alpha is the settings panel's to hide and show.
+    if (ttt <= 0) image_alpha = std::min(1.0, 1 + ttt / 45);
   }
-  if (ttt >= 0 && ttt <= 14) {
+  if (ttt >= 0 && ttt <= 14 && opaque()) {
     const GameState& s = gs();
     world().draw().rect(s.edge_l, 0, s.edge_r, kRoomHeight, kWhite, 1 - ttt / 15, false);
   }

@@ -1,5 +1,6 @@
 #include "run/pause_menu.h"
 
+#include "core/rooms.h"
 #include "core/screen_layout.h"
 #include "core/sound_button.h"
 #include "core/sound_gate.h"
@@ -74,7 +75,9 @@ void bt_resume::action() { resume_from_pause(game()); }
 
 void ui_staff::create() {
   depth = kBoardDepth;
-  sprite = world().sprites().id_of("s_ui_staff");
+  // The same board heads the settings panel of the menu screens, with a gear.
+  const int r = world().room();
+  sprite = world().sprites().id_of(r == room_game || r == room_bsmd ? "s_ui_staff" : "s_ui_staff_setting");
   image_speed = 0;
 }
 

@@ -24,7 +24,7 @@ struct bt_resume : bt_mother {
   void action() override;
 };
 
-// The menu's board above the controls; no behaviour of its own.
+// The board above the controls of the pause menu and the settings panel.
 struct ui_staff : ui_mother {
   ZV_OBJECT(ui_staff, ui_mother)
   void create() override;
