@@ -102,6 +102,26 @@ TEST(HeadlessRun, DamagedSavesAndUnusableFoldersNeverStopTheGame) {
   EXPECT_EQ(run_game("--headless --data-dir '" + d.path() + "' --frames 90"), 0);
 }
 
+// Values no writer of the game produces, each of which once reached a float-to-int
+// conversion (the card icon, the plane's picture, the contact grid, the coin rate).
+TEST(HeadlessRun, ASaveOfOverflowingValuesPlaysARunOnItsDefaults) {
+  TempDir d;
+  const std::string dump = d.path() + "/state.ini";
+  write_all(d.path() + "/plane.ini",
+            "[game]\nconnect=1\ncard=1e308\navt=1e308\nskill_6=-1e308\nskill_7=1e308\nlevel_6=2147483648\n"
+            "gold=1e308\nbest=-1e308\ntxt=../../../../etc/passwd\nlanguage=0\n");
+  ASSERT_EQ(run_game("--headless --start home --frames 40 --data-dir '" + d.path() + "'"), 0);
+  ASSERT_EQ(run_game("--headless --start game --autoplay --frames 120 --data-dir '" + d.path() + "' --dump-state '" +
+                     dump + "'"),
+            0);
+  IniFile ini = dump_of(dump);
+  EXPECT_EQ(ini.read_real("game", "card", -1), 0);
+  EXPECT_EQ(ini.read_real("game", "avt", -1), 0);
+  EXPECT_EQ(ini.read_real("game", "skill_6", -1), 0);
+  EXPECT_EQ(ini.read_real("game", "coin_rate", -1), 2);
+  EXPECT_EQ(ini.read_real("game", "gold", -1), 1e308) << "a balance has no known bound: kept";
+}
+
 TEST(HeadlessRun, MistakesOnTheCommandLineAndNoDisplayAreExplained) {
   EXPECT_EQ(run_game("--help"), 0);
   EXPECT_NE(run_game("--frames ten"), 0);

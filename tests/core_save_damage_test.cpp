@@ -10,6 +10,7 @@
 
 #include "core/save_file.h"
 #include "platform/ini_file.h"
+#include "progression/plane_table.h"
 #include "temp_dir.h"
 #include "test_files.h"
 
@@ -223,5 +224,27 @@ TEST(SaveDamage, ValuesOutsideAFieldsDomainReadAsItsDefault) {
     EXPECT_EQ(r.get(gs), r.want);
     gs.update_coin_rate();
     EXPECT_TRUE(std::isfinite(gs.coin_rate));
+  }
+}
+
+// The skill domains are written out in the table of fields, below the plane table's
+// layer: every plane's skills must lie inside them, or selecting it would be lost.
+TEST(SaveDamage, EveryPlanesSkillsLieInsideTheSavedDomains) {
+  GameState gs;
+  std::vector<StateField> fields = state_fields(gs);
+  auto domain_of = [&](const std::string& name) {
+    for (const StateField& f : fields)
+      if (f.name == name) return f.domain;
+    ADD_FAILURE() << name << " is not a saved field";
+    return Domain{};
+  };
+  for (int avt = 0; avt < kPlaneCount; ++avt) {
+    EXPECT_TRUE(domain_of("avt").holds(avt));
+    for (int k = 1; k <= 12; ++k) {
+      double v = skill_default(k);
+      for (const auto& [skill, value] : plane_info(avt).skills)
+        if (skill == k) v = value;
+      EXPECT_TRUE(domain_of("skill_" + std::to_string(k)).holds(v)) << "plane " << avt << " skill_" << k << " = " << v;
+    }
   }
 }

@@ -1,6 +1,8 @@
 // Built-in motion and animation, and the tolerance helpers.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/numbers.h"
 #include "engine_fixture.h"
 
@@ -87,4 +89,27 @@ TEST(Numbers, ToleranceAndAngles) {
   EXPECT_NEAR(zv::point_direction(0, 0, -5, 0), 180, 1e-9);
   EXPECT_NEAR(zv::angle_difference(10, 350), 20, 1e-9);
   EXPECT_NEAR(zv::lengthdir_y(10, 270), 10, 1e-9);
+}
+
+// Whole numbers from doubles that may be anything: damaged data, far-flung instances.
+TEST(Numbers, FloorToIntHoldsEveryDoubleInsideTheRange) {
+  struct Row {
+    double v;
+    int as_int;
+    long long as_int64;
+  } rows[] = {
+      {2.7, 2, 2},
+      {-2.5, -3, -3},
+      {1e308, INT_MAX, LLONG_MAX},
+      {-1e308, INT_MIN, LLONG_MIN},
+      {INFINITY, INT_MAX, LLONG_MAX},
+      {NAN, 0, 0},
+      {2147483648.0, INT_MAX, 2147483648LL},
+      {-2147483649.0, INT_MIN, -2147483649LL},
+      {9.3e18, INT_MAX, LLONG_MAX},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(floor_to_int(r.v), r.as_int) << r.v;
+    EXPECT_EQ(floor_to_int64(r.v), r.as_int64) << r.v;
+  }
 }

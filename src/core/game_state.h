@@ -2,6 +2,7 @@
 // The one process-wide record of named fields. Part of it persists in plane.ini
 // under the same names (see save_file.h); the rest lives only while the game runs.
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,7 @@ struct GameState {
 // The values a saved field can hold. A value outside, read from the file, is damage
 // and reads as the field's default, so nothing downstream sees it.
 struct Domain {
-  double lo = -1e300, hi = 1e300;  // any finite number
+  double lo = -std::numeric_limits<double>::max(), hi = std::numeric_limits<double>::max();  // any finite number
   bool whole = false;
   bool holds(double v) const;
 };

@@ -71,7 +71,7 @@ void corners_world(const Outline& o, const LocalRect& r, double (&wx)[4], double
 
 bool opaque_at_local(const Outline& o, double lx, double ly) {
   double u = lx / o.xs + o.ox, v = ly / o.ys + o.oy;
-  return o.sprite->opaque_at(o.frame, static_cast<int>(std::floor(u)), static_cast<int>(std::floor(v)));
+  return o.sprite->opaque_at(o.frame, floor_to_int(u), floor_to_int(v));
 }
 
 // The shape against one rectangle of the outline's local frame.
@@ -231,10 +231,10 @@ bool shape_touches(const QueryShape& q, const Outline& o, bool exact) {
   sort2(u1, u2);
   sort2(v1, v2);
   const PixelBox& pb = o.sprite->bbox();
-  int ua = std::max(pb.left, static_cast<int>(std::floor(u1)));
-  int ub = std::min(pb.right, static_cast<int>(std::floor(u2)));
-  int va = std::max(pb.top, static_cast<int>(std::floor(v1)));
-  int vb = std::min(pb.bottom, static_cast<int>(std::floor(v2)));
+  int ua = std::max(pb.left, floor_to_int(u1));
+  int ub = std::min(pb.right, floor_to_int(u2));
+  int va = std::max(pb.top, floor_to_int(v1));
+  int vb = std::min(pb.bottom, floor_to_int(v2));
   for (int v = va; v <= vb; ++v) {
     for (int u = ua; u <= ub; ++u) {
       if (!o.sprite->opaque_at(o.frame, u, v)) continue;
@@ -258,8 +258,8 @@ bool ContactIndex::cells_of(const Instance& inst, Entry& en) const {
   }
   Aabb b = o.bounds();
   en.box = b;
-  auto col = [this](double v) { return std::clamp(static_cast<int>(std::floor((v - left_) / kCell)), 0, cols_ - 1); };
-  auto row = [this](double v) { return std::clamp(static_cast<int>(std::floor((v - top_) / kCell)), 0, rows_ - 1); };
+  auto col = [this](double v) { return std::clamp(floor_to_int((v - left_) / kCell), 0, cols_ - 1); };
+  auto row = [this](double v) { return std::clamp(floor_to_int((v - top_) / kCell), 0, rows_ - 1); };
   en.cx0 = col(b.x1);
   en.cx1 = col(b.x2);
   en.cy0 = row(b.y1);
@@ -357,10 +357,10 @@ void ContactIndex::candidates(const QueryShape& q, Visit&& visit) {
     stamp_ = 1;
   }
   Aabb b = q.bounds();
-  int cx0 = std::clamp(static_cast<int>(std::floor((b.x1 - left_) / kCell)), 0, cols_ - 1);
-  int cx1 = std::clamp(static_cast<int>(std::floor((b.x2 - left_) / kCell)), 0, cols_ - 1);
-  int cy0 = std::clamp(static_cast<int>(std::floor((b.y1 - top_) / kCell)), 0, rows_ - 1);
-  int cy1 = std::clamp(static_cast<int>(std::floor((b.y2 - top_) / kCell)), 0, rows_ - 1);
+  int cx0 = std::clamp(floor_to_int((b.x1 - left_) / kCell), 0, cols_ - 1);
+  int cx1 = std::clamp(floor_to_int((b.x2 - left_) / kCell), 0, cols_ - 1);
+  int cy0 = std::clamp(floor_to_int((b.y1 - top_) / kCell), 0, rows_ - 1);
+  int cy1 = std::clamp(floor_to_int((b.y2 - top_) / kCell), 0, rows_ - 1);
   for (int cy = cy0; cy <= cy1; ++cy) {
     for (int cx = cx0; cx <= cx1; ++cx) {
       for (int e : cells_[static_cast<size_t>(cy * cols_ + cx)]) {

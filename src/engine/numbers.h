@@ -1,6 +1,7 @@
 #pragma once
 // Number helpers shared by all game code: the tolerance compare and the angle
 // conventions (degrees, counter-clockwise, y grows downward).
+#include <climits>
 #include <cmath>
 
 namespace zv {
@@ -47,5 +48,20 @@ inline double angle_difference(double to, double from) {
 inline double clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
+
+// floor(v) as a whole number held inside the type's range, NaN as 0: converting a
+// double outside the range is undefined behaviour, and damaged data or a far-flung
+// instance can carry any value.
+inline long long floor_to_int64(double v) {
+  if (std::isnan(v)) return 0;
+  double f = std::floor(v);
+  if (f >= 9223372036854775807.0) return LLONG_MAX;
+  if (f < -9223372036854775807.0) return LLONG_MIN;
+  return static_cast<long long>(f);
+}
+inline int floor_to_int(double v) {
+  long long w = floor_to_int64(v);
+  return w > INT_MAX ? INT_MAX : (w < INT_MIN ? INT_MIN : static_cast<int>(w));
+}
 
 }  // namespace zv

@@ -15,7 +15,7 @@ namespace zv {
 
 int card_icon_frame(double card) {
   static const int kFrames[5] = {6, 0, 3, 1, 7};
-  int k = static_cast<int>(card);
+  int k = floor_to_int(card);
   return k >= 1 && k <= 5 ? kFrames[k - 1] : 0;
 }
 

@@ -82,7 +82,7 @@ double own_weapon_time(const GameState& gs) { return 30 * gs.upgrade_level[1] + 
 void cha_pl::create() {
   World& w = world();
   GameState& g = gs();
-  const int avt = static_cast<int>(g.avt);
+  const int avt = floor_to_int(g.avt);
   depth = kPlaneDepth;
   sprite = w.sprites().id_of("s_plane" + std::to_string(avt));
   image_speed = animation_speed(avt);

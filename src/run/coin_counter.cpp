@@ -5,6 +5,7 @@
 #include "core/game_colors.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
+#include "engine/numbers.h"
 #include "engine/world.h"
 
 namespace zv {
@@ -56,7 +57,7 @@ void ui_coin::draw() {
   if (!opaque()) return;  // hidden with the other screen widgets
   const GameState& s = gs();
   Draw& d = world().draw();
-  std::string balance = std::to_string(static_cast<long long>(std::floor(s.gold)));
+  std::string balance = std::to_string(floor_to_int64(s.gold));
   TextStyle st;
   st.font = font();
   st.halign = HAlign::left;

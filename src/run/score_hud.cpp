@@ -14,7 +14,7 @@ namespace zv {
 
 namespace {
 
-std::string score_text(double score) { return std::to_string(static_cast<long long>(std::floor(score))); }
+std::string score_text(double score) { return std::to_string(floor_to_int64(score)); }
 
 void text(Draw& d, FontId font, double x, double y, const std::string& s, Color c, double scale) {
   TextStyle st;
