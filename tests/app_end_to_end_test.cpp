@@ -81,3 +81,33 @@ TEST(EndToEnd, TheSettingsPanelsSliderIsSavedWhenLetGo) {
   EXPECT_EQ(state.read_real("instances", "bt_back2", -1), 0);
   EXPECT_EQ(state.read_string("runtime", "room", ""), "room_home");
 }
+
+TEST(EndToEnd, AnUnattendedBossRushBeatsItsBossesInOrderAndKeepsOnlyTheBossRushBest) {
+  TempDir d;
+  const std::string data = d.path() + "/data", dump = d.path() + "/state.ini";
+  ASSERT_EQ(std::system(("mkdir -p '" + data + "'").c_str()), 0);
+  {
+    // A player who has unlocked boss mode and upgraded the plane on the way there.
+    std::ofstream f(data + "/plane.ini");
+    f << "[game]\nconnect=1\nbsmd_lock=1\nlevel_0=10\nlevel_1=10\nlevel_2=10\nlevel_5=10\nlevel_6=10\n";
+  }
+  ASSERT_EQ(run_game("--headless --seed 1 --display 180x320 --start bsmd --autoplay --frames 12000 --data-dir '" +
+                     data + "' --dump-state '" + dump + "'"),
+            0);
+  IniFile state = ini_of(dump), save = ini_of(data + "/plane.ini");
+  // Records are kept for bosses beaten; the rush meets them in order, so the beaten ones
+  // are the first few.
+  int beaten = 0;
+  bool gap = false;
+  for (int b = 1; b <= 8; ++b) {
+    const bool kept = save.read_real("game", "boss" + std::to_string(b), 1e18) < 1e12;
+    if (kept && gap) ADD_FAILURE() << "boss " << b << " beaten before an earlier one";
+    if (kept) ++beaten;
+    else gap = true;
+  }
+  EXPECT_GE(beaten, 2);
+  // Game over after a rush compares with the boss-rush best only.
+  EXPECT_GT(save.read_real("game", "best_bsmd", 0), 0);
+  EXPECT_EQ(save.read_real("game", "best", 0), 0);
+  EXPECT_EQ(state.read_real("game", "bsmd", 0), 1);
+}

@@ -1,6 +1,8 @@
 #include "app/autopilot.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "core/button.h"
 #include "core/game.h"
@@ -8,13 +10,16 @@
 #include "engine/named_type.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
+#include "enemies/enemy_base.h"
 
 namespace zv {
 
 namespace {
-const NamedType kPlane("cha_pl"), kMonsters("enemy_cha_mother"), kHostile("enemy_mother"), kBuff("buff_pl"),
+const NamedType kPlane("cha_pl"), kMonsters("enemy_cha_mother"), kHostile("enemy_mother"), kBoss("boss_mother"),
+    kBuff("buff_pl"),
     kCoin("coin"), kCoin1("coin1"), kCoin2("coin2");
-const NamedType kStart("bt_start"), kReviveFree("bt_relive_free"), kReviveCoin("bt_relive_coin");
+const NamedType kStart("bt_start"), kStartBoss("bt_start_boss"), kReviveFree("bt_relive_free"),
+    kReviveCoin("bt_relive_coin");
 
 // The oldest live, active button of the type that answers in the open layer now.
 bt_mother* ready_button(World& w, const GameState& s, const NamedType& t) {
@@ -85,6 +90,8 @@ void Autopilot::tap_buttons(Game& g, InputTracker& input) {
     if (b && b->id() == coin_tried_) b = nullptr;
     if (b) coin_tried_ = b->id();
   }
+  // After a boss rush, another one while boss mode is open; else a normal run.
+  if (!b && approx_eq(s.bsmd, 1) && approx_eq(s.bsmd_lock, 1)) b = ready_button(w, s, kStartBoss);
   if (!b) b = ready_button(w, s, kStart);
   if (!b) return;
   aim_at(*b, tap_x_, tap_y_);
@@ -105,14 +112,20 @@ void Autopilot::fly(Game& g, InputTracker& input, Instance& plane_ref) {
     return;
   }
 
-  // Dodge the shots about to arrive; else fetch a pickup falling near; else line up
-  // under the lowest monster.
+  // What to line up under: the boss while one is out, else the lowest monster; a pickup
+  // falling near wins over both. Then, among the places the plane can reach, the one
+  // that the shots and bodies coming down will miss in the next second, nearest that goal.
   const GameState& s = g.gs;
   const TypeDesc* monsters = kMonsters.get();
   const TypeDesc* hostile = kHostile.get();
+  const TypeDesc* boss = kBoss.get();
   const TypeDesc* pickups[] = {kBuff.get(), kCoin.get(), kCoin1.get(), kCoin2.get()};
   double best_y = -1e9, pickup_dist = 1e9, pickup_x = 0;
-  double dodge = 0;
+  bool boss_out = false;
+  std::vector<Threat> threats;
+  std::unordered_map<InstanceId, std::pair<double, double>> now_seen;
+  std::vector<Aabb> shields;
+  double boss_y = -1e9;
   w.each_instance([&](const Instance& i) {
     if (!i.active()) return;
     for (const TypeDesc* p : pickups) {
@@ -125,23 +138,73 @@ void Autopilot::fly(Game& g, InputTracker& input, Instance& plane_ref) {
         return;
       }
     }
-    if (monsters && monsters->includes(i.type()) && i.y > best_y && i.y < plane->y - 150) {
+    if (boss && boss->includes(i.type()) && !boss_out) {
+      boss_out = true;
+      target_x_ = i.x;
+      boss_y = i.y;
+    } else if (!boss_out && monsters && monsters->includes(i.type()) && i.y > best_y && i.y < plane->y - 150) {
       best_y = i.y;
       target_x_ = i.x;
-    } else if (hostile && hostile->includes(i.type())) {
-      double dy = plane->y - i.y, dx = plane->x - i.x;
-      if (dy > -60 && dy < 240 && std::fabs(dx) < 80) dodge += dx >= 0 ? 1 : -1;
+    }
+    if (hostile && hostile->includes(i.type())) {
+      Outline o;
+      // A hostile with nothing to show yet is about to grow (a beam charging): keep out
+      // of the column under it.
+      const Aabb b = Outline::of(i, i.x, i.y, o) ? o.bounds() : Aabb{i.x - 40, i.y, i.x + 40, kColumnBottom};
+      if (b.y2 < plane->y - kLookAhead * 40 || b.y1 > plane->y + 80) return;  // too far to matter soon
+      // Many shots are moved by their own code rather than by speed: the motion seen
+      // since the last frame tells where they go.
+      double hs = i.hspeed(), vs = i.vspeed();
+      auto seen = last_seen_.find(i.id());
+      if (seen != last_seen_.end()) {
+        hs = i.x - seen->second.first;
+        vs = i.y - seen->second.second;
+      }
+      now_seen[i.id()] = {i.x, i.y};
+      threats.push_back({b, hs, vs});
+      // Shots cannot pass an armoured thing: a column it stands in is no column to fire up.
+      if (monsters && monsters->includes(i.type()) && static_cast<const enemy_cha_mother&>(i).block != 0)
+        shields.push_back(b);
     }
   });
-  double goal = dodge != 0 ? plane->x + 90 * sign(dodge) : (pickup_dist < 1e9 ? pickup_x : target_x_);
-  goal = clamp(goal, s.edge_l + 40, s.edge_r - 40);
-  double step = clamp(goal - plane->x, -14, 14);
+  last_seen_.swap(now_seen);
+  double goal = pickup_dist < 1e9 ? pickup_x : target_x_;
+  const double lo = s.edge_l + 40, hi = s.edge_r - 40;
+  goal = clamp(goal, lo, hi);
+  double best = 1e18, want_x = plane->x;
+  for (double cx = lo; cx <= hi; cx += 16) {
+    double blocked = 0;
+    for (const Aabb& a : shields)
+      if (a.y1 > boss_y + 60 && a.x1 - 10 < cx && cx < a.x2 + 10) blocked = 1;
+    const double cost = danger_along(threats, plane->x, cx, kAutopilotHeight) * 1000 + blocked * 200 +
+                        std::fabs(cx - goal) * 0.5 + std::fabs(cx - plane->x) * 0.1;
+    if (cost < best) {
+      best = cost;
+      want_x = cx;
+    }
+  }
+  const double step = clamp(want_x - plane->x, -kAutopilotSpeed, kAutopilotSpeed);
   const double ctrl = s.ctrl > 0 ? s.ctrl : 1;
-  double want_x = plane->x + step, want_y = 900;
+  want_x = plane->x + step;
+  double want_y = kAutopilotHeight;
   // The drag puts the plane at anchor + ctrl * (finger - finger at press).
   double fx = finger_x_ + (want_x - anchor_x_) / ctrl;
   double fy = finger_y_ + (want_y - anchor_y_) / ctrl;
   input.touch(TouchAction::move, 0, fx, fy);
+}
+
+double danger_along(const std::vector<Threat>& threats, double from_x, double to_x, double y) {
+  double danger = 0;
+  for (int t = 0; t <= kLookAhead; t += 2) {
+    const double px = from_x + clamp(to_x - from_x, -kAutopilotSpeed * t, kAutopilotSpeed * t);
+    const Aabb body{px - kPlaneHalf, y - kPlaneHalf, px + kPlaneHalf, y + kPlaneHalf};
+    for (const Threat& th : threats) {
+      const Aabb at{th.box.x1 + th.hspeed * t, th.box.y1 + th.vspeed * t, th.box.x2 + th.hspeed * t,
+                    th.box.y2 + th.vspeed * t};
+      if (at.overlaps(body)) danger += 1.0 / (1 + t);
+    }
+  }
+  return danger;
 }
 
 }  // namespace zv
