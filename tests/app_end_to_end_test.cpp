@@ -111,3 +111,27 @@ TEST(EndToEnd, AnUnattendedBossRushBeatsItsBossesInOrderAndKeepsOnlyTheBossRushB
   EXPECT_EQ(save.read_real("game", "best", 0), 0);
   EXPECT_EQ(state.read_real("game", "bsmd", 0), 1);
 }
+
+TEST(EndToEnd, FromHomeIntoTheShopToBuyOneLevelOfTheMainGunAndBack) {
+  TempDir d;
+  const std::string taps = d.path() + "/taps.txt", dump = d.path() + "/state.ini", data = d.path() + "/data";
+  ASSERT_EQ(std::system(("mkdir -p '" + data + "'").c_str()), 0);
+  {
+    std::ofstream save(data + "/plane.ini");
+    save << "[game]\nconnect=1\ngold=5000\n";
+    std::ofstream f(taps);
+    f << "# the shop button of the home screen, the buy button, then back\n"
+         "200 down 0 226 790\n201 up 0 226 790\n"
+         "240 down 0 426 920\n241 up 0 426 920\n"
+         "270 down 0 606 770\n271 up 0 606 770\n";
+  }
+  ASSERT_EQ(run_game("--headless --seed 3 --display 360x640 --frames 320 --input '" + taps + "' --data-dir '" + data +
+                     "' --dump-state '" + dump + "'"),
+            0);
+  IniFile state = ini_of(dump), save = ini_of(data + "/plane.ini");
+  EXPECT_EQ(state.read_string("runtime", "room", ""), "room_home");
+  EXPECT_EQ(state.read_real("game", "level_0", -1), 1);
+  EXPECT_EQ(state.read_real("game", "gold", -1), 4500);
+  EXPECT_EQ(save.read_real("game", "level_0", -1), 1);
+  EXPECT_EQ(save.read_real("game", "gold", -1), 4500);
+}
