@@ -112,6 +112,8 @@ TEST(EndToEnd, AnUnattendedBossRushBeatsItsBossesInOrderAndKeepsOnlyTheBossRushB
   EXPECT_EQ(state.read_real("game", "bsmd", 0), 1);
 }
 
+// A player with 5000 coins goes from the home screen into the upgrade shop, buys the first
+// level of the main gun and comes back: the wallet and the level agree in memory and on disk.
 TEST(EndToEnd, FromHomeIntoTheShopToBuyOneLevelOfTheMainGunAndBack) {
   TempDir d;
   const std::string taps = d.path() + "/taps.txt", dump = d.path() + "/state.ini", data = d.path() + "/data";
