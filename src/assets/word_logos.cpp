@@ -42,6 +42,7 @@ const WordLogo kWordLogos[] = {
     {"s_ui_logo_boss_fighter", "ACE FIGHTER", 4, kBossNameColours},
     {"s_ui_logo_boss_music", "MAESTRO", 4, kBossNameColours},
     {"s_ui_logo_shop_garage", "GARAGE", 4, kGameOver},
+    {"s_ui_logo_shop_up", "UPGRADE", 4, kGameOver},
 };
 
 // Room for the outline all round and the shadow below.
