@@ -6,18 +6,10 @@
 #include <vector>
 
 #include "assets/sprite_loader.h"
+#include "shipped_sprites.h"
 
 namespace zv {
 namespace {
-
-const SpriteBank& shipped() {
-  static const SpriteBank bank = [] {
-    SpriteBank b;
-    load_sprites(std::string(ZV_SOURCE_DIR) + "/assets", b);
-    return b;
-  }();
-  return bank;
-}
 
 int opaque_pixels(const Sprite& s, int frame) {
   int n = 0;
@@ -47,7 +39,7 @@ TEST(AssetsArt, EveryPictureHasItsFramesSizeAndCentre) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Sprite* s = shipped().find(c.name);
+    const Sprite* s = game_sprites().find(c.name);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->frame_count(), c.frames);
     EXPECT_NEAR(s->width(), c.w, c.w * 0.1);
@@ -70,7 +62,7 @@ TEST(AssetsArt, FlashesFadeOutBeforeTheirEdges) {
   for (const char* name : {"s_flash_kill", "s_flash_blast", "s_flash_coin", "s_flash_hit", "s_flash_shard",
                            "s_flash_heart"}) {
     SCOPED_TRACE(name);
-    const Sprite* s = shipped().find(name);
+    const Sprite* s = game_sprites().find(name);
     ASSERT_NE(s, nullptr);
     const int w = s->width(), h = s->height();
     for (int f = 0; f < s->frame_count(); ++f) {
@@ -94,7 +86,7 @@ TEST(AssetsArt, ComboBannersFitTheScreenWhereTheyAreShown) {
   // Shown centred at (426, 220) on the 852-unit-wide screen.
   for (const char* name : {"s_ui_logo_fever", "s_ui_logo_super"}) {
     SCOPED_TRACE(name);
-    const Sprite* s = shipped().find(name);
+    const Sprite* s = game_sprites().find(name);
     ASSERT_NE(s, nullptr);
     const PixelBox& box = s->bbox();
     EXPECT_GE(426 - s->origin_x() + box.left, 0);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "assets/sprite_loader.h"
+#include "shipped_sprites.h"
 #include "assets/word_logos.h"
 #include "platform/font_set.h"
 #include "platform/text_ink.h"
@@ -12,15 +13,6 @@
 using namespace zv;
 
 namespace {
-
-const SpriteBank& shipped() {
-  static const SpriteBank bank = [] {
-    SpriteBank b;
-    load_sprites(std::string(ZV_SOURCE_DIR) + "/assets", b);
-    return b;
-  }();
-  return bank;
-}
 
 // Ink of `px` rows and px / 2 columns a character: enough to letter with, no font needed.
 Image block_ink(const std::string& text, int px) {
@@ -43,7 +35,7 @@ bool same_pixels(const Sprite& a, const Sprite& b) {
 }  // namespace
 
 TEST(WordLogos, EveryWordLogoIsLetteredInTheLanguageKeepingItsSizeAndOrigin) {
-  SpriteBank bank = shipped();
+  SpriteBank bank = game_sprites();
   const WordLogos logos(bank);
   std::map<std::string, std::string> german = {{"s_ui_logo_gameover_title", "SPIEL VORBEI"},
                                                 {"s_ui_logo_boss_saw", "SÄGEKÖNIG"},
@@ -53,7 +45,7 @@ TEST(WordLogos, EveryWordLogoIsLetteredInTheLanguageKeepingItsSizeAndOrigin) {
   EXPECT_EQ(changed.size(), german.size());
   for (const auto& [picture, text] : german) {
     SCOPED_TRACE(picture);
-    const Sprite* before = shipped().find(picture);
+    const Sprite* before = game_sprites().find(picture);
     const Sprite* after = bank.find(picture);
     ASSERT_NE(before, nullptr);
     ASSERT_NE(after, nullptr);
@@ -66,17 +58,17 @@ TEST(WordLogos, EveryWordLogoIsLetteredInTheLanguageKeepingItsSizeAndOrigin) {
     EXPECT_FALSE(after->bbox().empty());
   }
   // Pictures without a word keep their drawing.
-  EXPECT_TRUE(same_pixels(*bank.find("s_ui_logo_continue"), *shipped().find("s_ui_logo_continue")));
+  EXPECT_TRUE(same_pixels(*bank.find("s_ui_logo_continue"), *game_sprites().find("s_ui_logo_continue")));
 
   // Back to English: the drawn pictures return; a second call changes nothing more.
   auto english = [](const std::string& p) { return p == "s_ui_logo_fever" ? std::string("FEVER") : std::string(); };
   EXPECT_EQ(logos.localize(bank, english, block_ink).size(), german.size());
-  for (const auto& entry : german) EXPECT_TRUE(same_pixels(*bank.find(entry.first), *shipped().find(entry.first)));
+  for (const auto& entry : german) EXPECT_TRUE(same_pixels(*bank.find(entry.first), *game_sprites().find(entry.first)));
   EXPECT_TRUE(logos.localize(bank, english, block_ink).empty());
 }
 
 TEST(WordLogos, WithoutAFontTheDrawnPicturesStay) {
-  SpriteBank bank = shipped();
+  SpriteBank bank = game_sprites();
   const WordLogos logos(bank);
   auto word = [](const std::string&) { return std::string("ゲームオーバー"); };
   auto no_font = [](const std::string&, int) { return Image(); };
@@ -84,13 +76,13 @@ TEST(WordLogos, WithoutAFontTheDrawnPicturesStay) {
 }
 
 TEST(WordLogos, AWordTooLongToFitWidensThePictureAboutItsAnchor) {
-  SpriteBank bank = shipped();
+  SpriteBank bank = game_sprites();
   const WordLogos logos(bank);
   auto word = [](const std::string& p) {
     return p == "s_ui_logo_fever" ? std::string(60, 'W') : std::string();
   };
   ASSERT_EQ(logos.localize(bank, word, block_ink).size(), 1u);
-  const Sprite* before = shipped().find("s_ui_logo_fever");
+  const Sprite* before = game_sprites().find("s_ui_logo_fever");
   const Sprite* after = bank.find("s_ui_logo_fever");
   EXPECT_GT(after->width(), before->width());
   EXPECT_EQ(after->height(), before->height());

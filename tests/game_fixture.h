@@ -17,6 +17,7 @@
 #include "platform/device_facts.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "shipped_sprites.h"
 #include "temp_dir.h"
 
 struct GameFixture {
@@ -85,13 +86,3 @@ struct GameFixture {
   }
   std::string save_path() const { return dir.path() + "/plane.ini"; }
 };
-
-// The shipped pictures, loaded once per test binary.
-inline const zv::SpriteBank& game_sprites() {
-  static const zv::SpriteBank bank = [] {
-    zv::SpriteBank b;
-    zv::load_sprites(std::string(ZV_SOURCE_DIR) + "/assets", b);
-    return b;
-  }();
-  return bank;
-}
