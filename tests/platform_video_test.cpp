@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/sprite.h"
 #include "platform/font_set.h"
 #include "platform/png_file.h"
+#include "platform/png_writer.h"
 #include "platform/sdl_draw.h"
 #include "platform/sdl_video.h"
 #include "temp_dir.h"
@@ -1053,3 +1055,27 @@ TEST_F(VideoTest, RepeatedMixedFramesComeOutIdentical) {
 }
 
 }  // namespace
+
+TEST(PngWriter, WritesInTheBackgroundAndReportsWhatFailed) {
+  TempDir dir;
+  zv::Image img(64, 48);
+  for (size_t i = 0; i < img.pixels.size(); ++i) img.pixels[i] = {static_cast<uint8_t>(i), 40, 200, 255};
+  std::vector<std::string> failed;
+  {
+    zv::PngWriter w;
+    w.write(dir.path() + "/a.png", img);
+    w.write(dir.path() + "/no/such/folder/b.png", img);
+    w.write(dir.path() + "/c.png", zv::Image());  // nothing to write is a failure too
+    w.finish();
+    failed = w.take_failures();
+    EXPECT_TRUE(w.take_failures().empty()) << "each failure is told once";
+    w.write(dir.path() + "/d.png", img);  // still queued when the writer goes: written all the same
+  }
+  EXPECT_EQ(failed, (std::vector<std::string>{dir.path() + "/no/such/folder/b.png", dir.path() + "/c.png"}));
+  for (const char* name : {"/a.png", "/d.png"}) {
+    zv::Image back;
+    ASSERT_TRUE(zv::load_png(dir.path() + name, back)) << name;
+    ASSERT_EQ(back.pixels.size(), img.pixels.size());
+    EXPECT_EQ(0, std::memcmp(back.pixels.data(), img.pixels.data(), img.pixels.size() * 4));
+  }
+}

@@ -32,6 +32,7 @@
 #include "platform/device_facts.h"
 #include "platform/pictures_dir.h"
 #include "platform/png_file.h"
+#include "platform/png_writer.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_dialogs.h"
 #include "platform/sdl_video.h"
@@ -80,6 +81,15 @@ int write_sounds(const SoundBank& bank, const std::string& dir) {
   }
   std::printf("zorvane: %d sounds written to %s\n", bank.size() - failed, dir.c_str());
   return failed ? 1 : 0;
+}
+
+// A screenshot the command line asked for that could not be written fails the run;
+// the game's own photos are only reported.
+void report_failed_screenshots(PngWriter& photos, const Options& o, bool& failed) {
+  for (const std::string& path : photos.take_failures()) {
+    std::fprintf(stderr, "zorvane: cannot write the screenshot %s\n", path.c_str());
+    for (const ScreenshotRequest& s : o.screenshots) failed = failed || s.file == path;
+  }
 }
 
 // Wall-clock time as well, so a script that noted when it launched the process can
@@ -216,6 +226,8 @@ int run_app(const Options& o, const std::string& exe_dir) {
     for (int id : word_logos.localize(world.sprites(), word, ink))
       if (SdlDraw* d = video.sdl_draw()) d->forget(id);
   };
+  PngWriter photos;
+  game.finish_screenshots = [&photos] { photos.finish(); };
   world.set_context(&game);
   world.set_rooms(room_table());
   if (!start_screen(game, o.start, error)) {
@@ -253,15 +265,12 @@ int run_app(const Options& o, const std::string& exe_dir) {
     double draw_ms = clear_ms + world.last_draw_ms();
     auto t1 = Clock::now();
     draw.end_frame();
-    for (const ScreenshotRequest& s : o.screenshots) {
-      if (s.frame == frame && !video.save_png(s.file)) {
-        std::fprintf(stderr, "zorvane: cannot write the screenshot %s\n", s.file.c_str());
-        screenshot_failed = true;
-      }
-    }
-    for (const std::string& path : screenshot_requests)
-      if (!video.save_png(path)) std::fprintf(stderr, "zorvane: cannot write the screenshot %s\n", path.c_str());
+    // Only the pixels are copied here; the worker encodes and writes them.
+    for (const ScreenshotRequest& s : o.screenshots)
+      if (s.frame == frame) photos.write(s.file, video.read_pixels());
+    for (const std::string& path : screenshot_requests) photos.write(path, video.read_pixels());
     screenshot_requests.clear();
+    report_failed_screenshots(photos, o, screenshot_failed);
     video.present();
     if (frame == 0 && o.bench) print_first_frame(started);
     drawing.add(draw_ms + ms_since(t1));
@@ -279,6 +288,8 @@ int run_app(const Options& o, const std::string& exe_dir) {
     }
   }
 
+  photos.finish();
+  report_failed_screenshots(photos, o, screenshot_failed);
   if (!o.dump_state.empty() && !write_state_dump(o.dump_state, game, world))
     std::fprintf(stderr, "zorvane: cannot write the state dump %s\n", o.dump_state.c_str());
   if (o.bench) {

@@ -49,6 +49,8 @@ struct Game {
   // Told each time the game's texts are opened (the first routing, a language switch), so
   // pictures that carry words can follow the language; unset: nothing happens.
   std::function<void()> on_texts_opened;
+  // Screenshots are written off the frame loop: a reader of one waits for this first.
+  std::function<void()> finish_screenshots;
 
   // A text of the game's language; empty when missing.
   std::string text(const std::string& section, const std::string& key) const { return lang.text(section, key); }

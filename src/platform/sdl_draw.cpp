@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr size_t kMaxMeasures = 4096;
+constexpr int kBand = 64;  // rows kept of a stretched single-row picture
 constexpr int kMaxTextPixels = 8192;  // a longer text is a mistake, not something to allocate
 
 uint8_t to_byte(double alpha) {
@@ -47,6 +48,7 @@ std::vector<std::string> split_lines(const std::string& s) {
 }  // namespace
 
 SdlDraw::SdlDraw(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {
+  set_shortcuts(true);
   read_port();
   sx_ = port_w_ / view_.w;
   sy_ = port_h_ / view_.h;
@@ -66,6 +68,7 @@ void SdlDraw::read_port() {
 }
 
 void SdlDraw::begin_frame(const ViewRect& view, Color clear) {
+  ++frame_count_;
   view_ = view;
   if (!(view_.w > 0)) view_.w = 1;
   if (!(view_.h > 0)) view_.h = 1;
@@ -78,7 +81,28 @@ void SdlDraw::begin_frame(const ViewRect& view, Color clear) {
   SDL_RenderClear(renderer_);
 }
 
+void SdlDraw::set_shortcuts(bool on) {
+  forget_all();
+  shortcuts_ = on;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // Both renderers keep ARGB pixels; RGBA textures cost a channel swap per pixel drawn.
+  texture_format_ = SDL_PIXELFORMAT_RGBA32;
+  for (Uint32 i = 0; on && i < info.num_texture_formats; ++i)
+    if (info.texture_formats[i] == SDL_PIXELFORMAT_ARGB8888) texture_format_ = SDL_PIXELFORMAT_ARGB8888;
+}
+
 void SdlDraw::forget(int sprite_id) {
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (it->first.rfind(std::to_string(sprite_id) + '|', 0) == 0) {
+      scaled_bytes_ -= it->second.bytes;
+      SDL_DestroyTexture(it->second.texture);
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = frames_.begin(); it != frames_.end();) {
     if (key_sprite(it->first) == sprite_id) {
       SDL_DestroyTexture(it->second.texture);
@@ -92,6 +116,9 @@ void SdlDraw::forget(int sprite_id) {
 void SdlDraw::forget_all() {
   for (auto& f : frames_) SDL_DestroyTexture(f.second.texture);
   frames_.clear();
+  for (auto& c : scaled_) SDL_DestroyTexture(c.second.texture);
+  scaled_.clear();
+  scaled_bytes_ = 0;
   for (auto& t : texts_) SDL_DestroyTexture(t.texture);
   texts_.clear();
   text_index_.clear();
@@ -100,37 +127,108 @@ void SdlDraw::forget_all() {
 
 // ---- sprites
 
-SDL_Texture* SdlDraw::frame_texture(const Sprite& s, int frame, bool silhouette, bool* temporary) {
+namespace {
+std::vector<Rgba> frame_pixels(const SpriteFrame& f, bool silhouette) {
+  std::vector<Rgba> px(f.pixels);
+  if (silhouette)
+    for (Rgba& p : px) p.r = p.g = p.b = 255;
+  return px;
+}
+
+std::vector<uint32_t> to_argb(const std::vector<Rgba>& pixels) {
+  std::vector<uint32_t> out(pixels.size());
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const Rgba& p = pixels[i];
+    out[i] = uint32_t{p.a} << 24 | uint32_t{p.r} << 16 | uint32_t{p.g} << 8 | p.b;
+  }
+  return out;
+}
+}  // namespace
+
+SDL_Texture* SdlDraw::make_texture(const std::vector<Rgba>& pixels, int w, int h) {
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, texture_format_, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!tex) return nullptr;
+  if (texture_format_ == SDL_PIXELFORMAT_ARGB8888) {
+    std::vector<uint32_t> argb = to_argb(pixels);
+    SDL_UpdateTexture(tex, nullptr, argb.data(), w * 4);
+  } else {
+    SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
+  }
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+  return tex;
+}
+
+const SdlDraw::FrameTexture* SdlDraw::frame_texture(const Sprite& s, int frame, bool silhouette, bool* temporary) {
   *temporary = s.id < 0;  // a sprite outside any bank has no stable key
   uint64_t key = frame_key(s.id, frame, silhouette);
   if (!*temporary) {
     auto it = frames_.find(key);
     if (it != frames_.end()) {
-      if (it->second.w == s.width() && it->second.h == s.height()) return it->second.texture;
-      SDL_DestroyTexture(it->second.texture);
-      frames_.erase(it);
+      if (it->second.w == s.width() && it->second.h == s.height()) return &it->second;
+      forget(s.id);
     }
   }
   const SpriteFrame& f = s.frame(frame);
   if (f.pixels.size() != static_cast<size_t>(s.width()) * s.height()) return nullptr;
-  SDL_Texture* tex =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s.width(), s.height());
-  if (!tex) return nullptr;
-  if (silhouette) {
-    std::vector<Rgba> white(f.pixels);
-    for (Rgba& p : white) p.r = p.g = p.b = 255;
-    SDL_UpdateTexture(tex, nullptr, white.data(), s.width() * 4);
-  } else {
-    SDL_UpdateTexture(tex, nullptr, f.pixels.data(), s.width() * 4);
+  FrameTexture made;
+  made.texture = make_texture(frame_pixels(f, silhouette), s.width(), s.height());
+  if (!made.texture) return nullptr;
+  made.w = s.width();
+  made.h = s.height();
+  made.blank = std::all_of(f.pixels.begin(), f.pixels.end(), [](const Rgba& p) { return p.a == 0; });
+  if (*temporary) {
+    temporary_ = made;
+    return &temporary_;
   }
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  made.key = key;
+  return &(frames_[key] = made);
+}
+
+SDL_Texture* SdlDraw::scaled_copy(const FrameTexture& ft, const Sprite& s, int frame, bool silhouette, int sx, int sy,
+                                  int sw, int sh, int w, int h) {
+  // A single row (or column) stretched the other way is that row on every line: a band
+  // of it is kept, and laid side by side.
+  int cw = sw == 1 ? std::min(w, kBand) : w, ch = sh == 1 ? std::min(h, kBand) : h;
+  size_t bytes = static_cast<size_t>(cw) * ch * 4;
+  if (ft.key == 0 || bytes > kScaledCacheBytes / 2) return nullptr;
+  std::string key = std::to_string(key_sprite(ft.key)) + '|' + std::to_string(ft.key) + '|' + std::to_string(sx) + '|' +
+                    std::to_string(sy) + '|' + std::to_string(sw) + '|' + std::to_string(sh) + '|' + std::to_string(cw) +
+                    '|' + std::to_string(ch);
+  auto it = scaled_.find(key);
+  if (it != scaled_.end()) {
+    it->second.last_used = frame_count_;
+    return it->second.texture;
+  }
+  while (scaled_bytes_ + bytes > kScaledCacheBytes && !scaled_.empty()) {
+    auto oldest = std::min_element(scaled_.begin(), scaled_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.last_used < b.second.last_used; });
+    scaled_bytes_ -= oldest->second.bytes;
+    SDL_DestroyTexture(oldest->second.texture);
+    scaled_.erase(oldest);
+  }
+  // Scaled as SDL scales a picture it must cut: the whole stretch, unblended.
+  std::vector<uint32_t> argb = to_argb(frame_pixels(s.frame(frame), silhouette));
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), s.width(), s.height(), 32, s.width() * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, cw, ch, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* tex = nullptr;
+  if (from && to) {
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_Rect src{sx, sy, sw, sh}, dst{0, 0, cw, ch};
+    if (SDL_BlitScaled(from, &src, to, &dst) == 0) tex = SDL_CreateTextureFromSurface(renderer_, to);
+  }
+  if (from) SDL_FreeSurface(from);
+  if (to) SDL_FreeSurface(to);
+  if (!tex) return nullptr;
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-  if (!*temporary) frames_[key] = {tex, s.width(), s.height()};
+  scaled_[key] = {tex, bytes, frame_count_};
+  scaled_bytes_ += bytes;
   return tex;
 }
 
 void SdlDraw::copy(SDL_Texture* tex, int sx, int sy, int sw, int sh, double ax, double ay, double ox,
-                   double oy, const SpriteDraw& how) {
+                   double oy, const SpriteDraw& how, const FrameTexture* sprite, const Sprite* s, int frame) {
   double xs = how.xscale, ys = how.yscale;
   if (sw <= 0 || sh <= 0 || xs == 0 || ys == 0) return;
   // The mirrored image still hangs from the same origin: its left edge is where the
@@ -150,10 +248,46 @@ void SdlDraw::copy(SDL_Texture* tex, int sx, int sy, int sw, int sh, double ax, 
     h = b - t;
     if (w <= 0 || h <= 0) return;
   }
+  int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (shortcuts_) {
+    if (to_byte(how.alpha) == 0 || (sprite && sprite->blank)) return;
+    // What lies wholly off the target draws nothing; turned copies are bounded by
+    // the circle their corners turn on.
+    double px = to_px_x(ax), py = to_px_y(ay);
+    double bl = l, bt = t, br = l + w, bb = t + h;
+    if (angle != 0) {
+      double r = std::max(std::hypot(l - px, t - py), std::hypot(l + w - px, t + h - py));
+      r = std::max({r, std::hypot(l + w - px, t - py), std::hypot(l - px, t + h - py)});
+      bl = px - r, bt = py - r, br = px + r, bb = py + r;
+    }
+    if (br < -1 || bb < -1 || bl > port_w_ + 1 || bt > port_h_ + 1) return;
+    bool stretched = static_cast<int>(w) != sw || static_cast<int>(h) != sh;
+    bool overhangs = l < 0 || t < 0 || l + w > port_w_ || t + h > port_h_;
+    if (software_ && sprite && s && angle == 0 && flip == 0 && stretched && overhangs) {
+      int iw = static_cast<int>(w), ih = static_cast<int>(h), il = static_cast<int>(l), it = static_cast<int>(t);
+      if (SDL_Texture* scaled = scaled_copy(*sprite, *s, frame, how.silhouette, sx, sy, sw, sh, iw, ih)) {
+        SDL_Rect vis{std::max(il, 0), std::max(it, 0), 0, 0};
+        vis.w = std::min(il + iw, port_w_) - vis.x;
+        vis.h = std::min(it + ih, port_h_) - vis.y;
+        if (vis.w <= 0 || vis.h <= 0) return;
+        SDL_SetTextureColorMod(scaled, how.tint.r, how.tint.g, how.tint.b);
+        SDL_SetTextureAlphaMod(scaled, to_byte(how.alpha));
+        SDL_SetTextureBlendMode(scaled, how.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        // Copied one to one, never stretched; a band is repeated along its row or column.
+        int step_x = sw == 1 ? std::min(iw, kBand) : vis.w, step_y = sh == 1 ? std::min(ih, kBand) : vis.h;
+        for (int y = vis.y; y < vis.y + vis.h; y += step_y)
+          for (int x = vis.x; x < vis.x + vis.w; x += step_x) {
+            SDL_Rect to{x, y, std::min(step_x, vis.x + vis.w - x), std::min(step_y, vis.y + vis.h - y)};
+            SDL_Rect from{sw == 1 ? 0 : x - il, sh == 1 ? 0 : y - it, to.w, to.h};
+            SDL_RenderCopy(renderer_, scaled, &from, &to);
+          }
+        return;
+      }
+    }
+  }
   SDL_Rect src{sx, sy, sw, sh};
   SDL_FRect dst{static_cast<float>(l), static_cast<float>(t), static_cast<float>(w), static_cast<float>(h)};
   SDL_FPoint centre{static_cast<float>(to_px_x(ax) - l), static_cast<float>(to_px_y(ay) - t)};
-  int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
   SDL_SetTextureColorMod(tex, how.tint.r, how.tint.g, how.tint.b);
   SDL_SetTextureAlphaMod(tex, to_byte(how.alpha));
   SDL_SetTextureBlendMode(tex, how.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -165,10 +299,10 @@ void SdlDraw::sprite(const Sprite& s, double x, double y, const SpriteDraw& how)
   if (s.frame_count() == 0 || s.width() <= 0 || s.height() <= 0 || how.alpha <= 0) return;
   int frame = s.frame_for(how.frame);
   bool temporary = false;
-  SDL_Texture* tex = frame_texture(s, frame, how.silhouette, &temporary);
-  if (!tex) return;
-  copy(tex, 0, 0, s.width(), s.height(), x, y, s.origin_x(), s.origin_y(), how);
-  if (temporary) SDL_DestroyTexture(tex);
+  const FrameTexture* ft = frame_texture(s, frame, how.silhouette, &temporary);
+  if (!ft) return;
+  copy(ft->texture, 0, 0, s.width(), s.height(), x, y, s.origin_x(), s.origin_y(), how, ft, &s, frame);
+  if (temporary) SDL_DestroyTexture(ft->texture);
 }
 
 void SdlDraw::sprite_part(const Sprite& s, int frame, int sx, int sy, int sw, int sh, double x, double y,
@@ -180,10 +314,11 @@ void SdlDraw::sprite_part(const Sprite& s, int frame, int sx, int sy, int sw, in
   int cb = static_cast<int>(std::min<int64_t>(int64_t{sy} + sh, s.height()));
   if (cr <= cx || cb <= cy) return;
   bool temporary = false;
-  SDL_Texture* tex = frame_texture(s, s.frame_for(frame), how.silhouette, &temporary);
-  if (!tex) return;
-  copy(tex, cx, cy, cr - cx, cb - cy, x, y, sx - cx, sy - cy, how);
-  if (temporary) SDL_DestroyTexture(tex);
+  int f = s.frame_for(frame);
+  const FrameTexture* ft = frame_texture(s, f, how.silhouette, &temporary);
+  if (!ft) return;
+  copy(ft->texture, cx, cy, cr - cx, cb - cy, x, y, sx - cx, sy - cy, how, ft, &s, f);
+  if (temporary) SDL_DestroyTexture(ft->texture);
 }
 
 // ---- shapes

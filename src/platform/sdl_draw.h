@@ -2,6 +2,12 @@
 // Draw on an SDL renderer. Room units map onto the current render target through the
 // view given to begin_frame. Sprite frames become textures the first time they are
 // drawn; rendered texts are kept in a bounded cache so a steady screen costs little.
+//
+// Shortcuts that leave the picture as it was: textures in the renderer's own pixel
+// format, nothing sent for copies that are off the target or fully transparent, and,
+// on the software renderer, a picture stretched past the target's edges is scaled once
+// into a kept copy and then only cut, where SDL would stretch a whole temporary picture
+// every frame.
 #include <cstdint>
 #include <list>
 #include <string>
@@ -22,6 +28,7 @@ class FontSet;
 class SdlDraw : public Draw {
  public:
   static constexpr size_t kTextCacheSize = 512;
+  static constexpr size_t kScaledCacheBytes = 8u << 20;
 
   SdlDraw(SDL_Renderer* renderer, FontSet& fonts);
   ~SdlDraw() override;
@@ -46,6 +53,8 @@ class SdlDraw : public Draw {
   void forget(int sprite_id);
   // Drops every texture, for when the renderer lost them.
   void forget_all();
+  // Off: every copy goes to SDL as asked, in RGBA textures; the picture to compare with.
+  void set_shortcuts(bool on);
 
   const ViewRect& view() const { return view_; }
   int port_w() const { return port_w_; }
@@ -56,6 +65,13 @@ class SdlDraw : public Draw {
   struct FrameTexture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    bool blank = false;  // no pixel shows
+    uint64_t key = 0;    // to find its scaled copies; 0 for a temporary texture
+  };
+  struct ScaledCopy {
+    SDL_Texture* texture = nullptr;
+    size_t bytes = 0;
+    uint64_t last_used = 0;
   };
   struct TextTexture {
     std::string key;
@@ -67,11 +83,16 @@ class SdlDraw : public Draw {
     double w = 0, h = 0;
   };
 
-  SDL_Texture* frame_texture(const Sprite& s, int frame, bool silhouette, bool* temporary);
+  const FrameTexture* frame_texture(const Sprite& s, int frame, bool silhouette, bool* temporary);
+  SDL_Texture* make_texture(const std::vector<Rgba>& pixels, int w, int h);
+  SDL_Texture* scaled_copy(const FrameTexture& f, const Sprite& s, int frame, bool silhouette, int sx, int sy, int sw,
+                           int sh, int w, int h);
   // Draws source pixels (sx, sy, sw, sh) so that source point (ox, oy), relative to the
   // rectangle, lands on (ax, ay), each source pixel covering xscale by yscale units.
+  // `sprite` (with `frame`) names the source of a sprite texture, which may then be drawn
+  // from a scaled copy; null for texts.
   void copy(SDL_Texture* tex, int sx, int sy, int sw, int sh, double ax, double ay, double ox, double oy,
-            const SpriteDraw& how);
+            const SpriteDraw& how, const FrameTexture* sprite = nullptr, const Sprite* s = nullptr, int frame = 0);
   void fill(bool additive);  // the triangles in verts_ and indices_
   const TextTexture* text_texture(const std::string& lines, int font, HAlign align, int px);
   Measure measure(const std::string& utf8, int font);
@@ -86,6 +107,13 @@ class SdlDraw : public Draw {
   int port_w_ = 1, port_h_ = 1;
   double sx_ = 1, sy_ = 1;  // pixels per room unit
   std::unordered_map<uint64_t, FrameTexture> frames_;
+  FrameTexture temporary_;
+  bool shortcuts_ = true;
+  bool software_ = false;
+  uint32_t texture_format_;
+  std::unordered_map<std::string, ScaledCopy> scaled_;
+  size_t scaled_bytes_ = 0;
+  uint64_t frame_count_ = 0;
   std::list<TextTexture> texts_;  // most recently drawn first
   std::unordered_map<std::string, std::list<TextTexture>::iterator> text_index_;
   std::unordered_map<std::string, Measure> measures_;

@@ -1,0 +1,51 @@
+// Real drawing: frames of a run drawn by the software renderer into a headless screen,
+// at a phone's size and at twice that, with and without the drawing shortcuts. A whole
+// frame is timed; the world's own work in it is a few hundredths of a millisecond.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/start_screen.h"
+#include "core/fonts.h"
+#include "core/language.h"
+#include "core/lasting_objects.h"
+#include "engine/recording_draw.h"
+#include "game_fixture.h"
+#include "platform/sdl_video.h"
+
+namespace {
+
+using namespace zv;
+
+void BM_DrawRunFrame(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = w * 16 / 9;
+  GameFixture f("en", "", "2026-12-23 12:00:00", w, h);
+  SdlVideo video;
+  VideoOptions o;
+  o.headless = true;
+  o.display_w = w;
+  o.display_h = h;
+  if (!video.open(o, nullptr)) {
+    state.SkipWithError("no headless screen");
+    return;
+  }
+  for (int i = 0; i < font_count; ++i)
+    video.fonts().add(i, FontSpec{font_name(static_cast<FontId>(i)), kFontPixelSize});
+  video.sdl_draw()->set_shortcuts(state.range(1) != 0);
+  f.world->set_sprites(game_sprites());
+  choose_game_language(f.game);
+  create_lasting_objects(f.game);
+  create_first_planets(f.game);
+  std::string error;
+  start_screen(f.game, "game", error);
+  NullDraw none;
+  for (int i = 0; i < 60; ++i) f.world->run_frame({}, none);
+  for (auto _ : state) {
+    video.draw().begin_frame(f.world->visible_view(), kBlack);
+    f.world->run_frame({}, video.draw());
+  }
+  state.SetLabel(std::to_string(w) + "x" + std::to_string(h) + (state.range(1) ? " shortcuts" : " plain"));
+}
+BENCHMARK(BM_DrawRunFrame)->Args({720, 1})->Args({720, 0})->Args({1440, 1})->Args({1440, 0})->Unit(benchmark::kMillisecond);
+
+}  // namespace
