@@ -8,8 +8,8 @@ namespace zv {
 
 namespace {
 constexpr size_t kBlock = 4096;
-// Tones kept for reuse beyond those sounding; a song has a few dozen distinct notes.
-constexpr size_t kKeptTones = 96;
+// Tones kept for reuse beyond those sounding: the notes a tune repeats soon after.
+constexpr size_t kKeptTones = 16;
 
 float peak_of(const float* x, size_t n) {
   float p = 0;

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace zv {
 
@@ -175,6 +178,10 @@ void SdlAudio::prepare_in_background() {
         if (stopping_) return;
         if (s && static_cast<bool>(s->stream) == music) make(*s);
       }
+#ifdef __GLIBC__
+    // The renders' scratch memory is free now; hand it back rather than keep it resident.
+    malloc_trim(0);
+#endif
   });
 }
 

@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <string>
+#ifdef __linux__
+#include <unistd.h>
+#endif
 
 #include "platform/png_file.h"
 
@@ -53,6 +57,20 @@ bool invisible_driver_by_default() {
   if (!current || (SDL_strcmp(current, "offscreen") != 0 && SDL_strcmp(current, "dummy") != 0)) return false;
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   return !asked || !SDL_strstr(asked, current);
+}
+
+// Without a graphics device OpenGL is itself drawn in software, by a driver that costs
+// tens of megabytes and a thread per core; SDL's own software renderer, whose copies
+// the drawing is tuned for, is then both lighter and quicker. Someone who asks for a
+// renderer by SDL_RENDER_DRIVER still gets it.
+bool has_graphics_device() {
+#ifdef __linux__
+  for (int i = 128; i < 136; ++i)
+    if (access(("/dev/dri/renderD" + std::to_string(i)).c_str(), F_OK) == 0) return true;
+  return access("/dev/dri/card0", F_OK) == 0;
+#else
+  return true;
+#endif
 }
 
 void set_error(std::string* error, const std::string& text) {
@@ -140,7 +158,12 @@ bool SdlVideo::open_window(const VideoOptions& o, std::string* error) {
     set_error(error, std::string("cannot open a window: ") + SDL_GetError());
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!has_graphics_device() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    // SDL would otherwise show the software renderer's picture through OpenGL too.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     set_error(error, std::string("cannot create a renderer: ") + SDL_GetError());
