@@ -428,3 +428,28 @@ TEST_F(HomeScene, SettledTitle) {
   run(120);
   EXPECT_GT(keep("home_title"), 15000) << "the title and the buttons light a good part of the screen";
 }
+
+TEST(AutopilotLookAhead, AShotFallingOntoThePlaneMakesStayingCostlyAndSteppingAsideSafe) {
+  const double y = kAutopilotHeight;
+  // A shot 100 units above the plane, falling 8 a frame; a slow one far to the left.
+  const std::vector<Threat> threats = {{Aabb{416, y - 110, 436, y - 90}, 0, 8}, {Aabb{150, y - 60, 170, y - 40}, 0, 0.5}};
+  const double stay = danger_along(threats, 426, 426, y);
+  EXPECT_GT(stay, 0);
+  EXPECT_EQ(danger_along(threats, 426, 546, y), 0);  // out of its way before it arrives
+  EXPECT_GT(danger_along(threats, 426, 160, y), 0);  // into the other one
+  // A shot moving away upward never meets the plane.
+  EXPECT_EQ(danger_along({{Aabb{416, y - 110, 436, y - 90}, 0, -8}}, 426, 426, y), 0);
+}
+
+TEST_F(HomeTest, AfterABossRushTheAutopilotStartsAnotherOnceBossModeIsOpen) {
+  Autopilot pilot;
+  GameState& s = f.game.gs;
+  s.bsmd = 1;
+  s.bsmd_lock = 1;
+  open_home();
+  for (int i = 0; i < 200 && f.world->room() == room_home; ++i) {
+    pilot.steer(f.game, in);
+    f.frame(in);
+  }
+  EXPECT_EQ(f.world->room(), room_bsmd);
+}
