@@ -10,6 +10,7 @@
 #include "core/rooms.h"
 #include "core/screen_layout.h"
 #include "core/screen_widget.h"
+#include "core/spawn.h"
 #include "engine/named_type.h"
 #include "game_fixture.h"
 #include "menus/rate_button.h"
@@ -123,6 +124,22 @@ TEST(SettingsPanel, OpensInLayerOneOverHiddenWidgetsSetsTheSensitivityAndClosesB
   EXPECT_EQ(t.g.ui, 0);
   for (const char* name : kPanel) EXPECT_EQ(t.count_named(name), 0) << name;
   for (const Instance* w : screen) EXPECT_EQ(w->image_alpha, 1) << w->type().name;
+}
+
+TEST(SettingsPanel, SwitchingTheLanguageClosesItAndBringsBackTheWidgetsThatOutliveTheScreen) {
+  MenuRig t;
+  t.home();
+  Instance* counter = spawn(t.f.game, "ui_coin", kRoomCentre - 280, 50);
+  ASSERT_NE(counter, nullptr);
+  counter->persistent = true;
+  open_settings_panel(t.f.game);
+  EXPECT_EQ(counter->image_alpha, 0);
+  t.tap(kRoomCentre - 150, 800);  // the language button
+  t.f.frames(2);
+  EXPECT_EQ(t.g.ui, 0);
+  EXPECT_EQ(t.count_named("bt_back2"), 0);
+  ASSERT_TRUE(t.f.world->holds_alive(counter));
+  EXPECT_EQ(counter->image_alpha, 1);
 }
 
 TEST(SettingsPanel, TheRestoreButtonStaysOnlyOnIos) {

@@ -1,6 +1,7 @@
 #include "core/language_button.h"
 
 #include "core/language.h"
+#include "core/screen_widget.h"
 #include "core/sound_names.h"
 #include "engine/world.h"
 
@@ -17,6 +18,8 @@ void bt_language::pressed() {
   switch_language(game());
   image_index = gs().language == 1 ? 1 : 0;
   sound().play(snd::press);
+  // The restart closes the settings panel; the widgets that outlive it must reappear.
+  show_screen_widgets(world());
   world().restart_room();
   gs().ui = 0;
 }

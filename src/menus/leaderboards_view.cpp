@@ -5,7 +5,6 @@
 
 #include "core/game_colors.h"
 #include "core/screen_layout.h"
-#include "core/sound_names.h"
 #include "core/text_draw.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
@@ -54,7 +53,6 @@ void open_leaderboards_view(Game& g, std::vector<Leaderboard> boards) {
     arrow->dir = arrow->image_xscale = dir;
   }
   w.create<bt_back_rank>(kRoomCentre, 1010);
-  g.sound.play(snd::press);
   g.gs.ui = 1;
 }
 

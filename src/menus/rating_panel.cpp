@@ -6,13 +6,16 @@
 #include "core/text_draw.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
+#include "menus/offer_rows.h"
 #include "menus/panel_frame.h"
 
 namespace zv {
 
 namespace {
 
-constexpr double kPanelDepth = kButtonDepth + 2;
+// Above the results panel and the coin counter; its keys above it.
+constexpr double kPanelDepth = -40, kAnswerDepth = kPanelDepth - 1;
+constexpr double kAnswerTextWidth = 150;  // inside the wide key
 constexpr double kTop = 330, kBottom = 860, kHalfWidth = 280;
 
 }  // namespace
@@ -34,6 +37,8 @@ void ui_rate_panel::step() {
   if (shown == 1 || !approx_eq(s.ui, 0)) return;
   shown = 1;
   visible = true;
+  hide_screen_widgets(world());
+  image_alpha = 1;
   s.ui = 1;
   sound().play(snd::alert);
   bt_rate_answer* yes = world().create<bt_rate_answer>(x, kBottom - 160);
@@ -44,6 +49,7 @@ void ui_rate_panel::step() {
 
 void ui_rate_panel::close() {
   world().each<bt_rate_answer>([](bt_rate_answer& b) { b.destroy(); });
+  show_screen_widgets(world());
   gs().ui = 0;
   destroy();
 }
@@ -66,6 +72,7 @@ void ui_rate_panel::draw() {
 
 void bt_rate_answer::create() {
   bt_mother::create();
+  depth = kAnswerDepth;
   mode = 1;
   sprite = world().sprites().id_of("s_bt_wide");
   image_speed = 0;
@@ -84,6 +91,7 @@ void bt_rate_answer::draw() {
   TextStyle st;
   st.font = font();
   st.color = kWhite;
+  st.xscale = st.yscale = fit_scale(*this, word, 1, kAnswerTextWidth);
   draw_text_shadowed(world().draw(), x, y, word, st, kBlack);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The store-rating dialog where the platform has none: a panel over the game-over
 // screen with the dialog's title and message, a button that opens the store page
-// and one that declines; layer 1. It waits for any open layer to close first.
+// and one that declines; layer 1, the screen's widgets hidden meanwhile. It waits for
+// any open layer to close first.
 #include <string>
 
 #include "core/button.h"
