@@ -50,7 +50,8 @@ TEST_F(SceneFixture, GarageOnAnOwnedPlane) {
   f.game.gs.avt = 13;
   f.game.gs.avt_lock[13] = 1;
   f.game.gs.gold = 5000;
+  f.game.gs.new_avt = 8;  // plane 24 just won: the pointer shows the way
   f.world->start_room(room_shop_garage);
   run(20);
-  EXPECT_GT(keep("garage_owned"), 20000);
+  EXPECT_GT(keep("garage_owned_with_pointer"), 20000);
 }
