@@ -82,6 +82,38 @@ TEST(EndToEnd, TheSettingsPanelsSliderIsSavedWhenLetGo) {
   EXPECT_EQ(state.read_string("runtime", "room", ""), "room_home");
 }
 
+// From home into the garage, one plane along the ring, bought and flown: the save file
+// holds the plane, its skill and the wallet less its price.
+TEST(EndToEnd, APlaneBoughtInTheGarageIsSavedWithItsSkill) {
+  TempDir d;
+  const std::string data = d.path() + "/data", taps = d.path() + "/taps.txt", dump = d.path() + "/state.ini";
+  ASSERT_EQ(std::system(("mkdir -p '" + data + "'").c_str()), 0);
+  {
+    std::ofstream f(data + "/plane.ini");
+    f << "[game]\nconnect=1\ngold=5000\n";
+  }
+  {
+    std::ofstream f(taps);
+    f << "# the garage button, once the home screen's title has settled\n"
+         "60 down 0 626 790\n61 up 0 626 790\n"
+         "# one item to the left: 251 units, held still before letting go\n"
+         "70 down 0 600 400\n71 move 0 500 400\n72 move 0 400 400\n73 move 0 349 400\n74 move 0 349 400\n"
+         "75 up 0 349 400\n"
+         "# buy\n"
+         "100 down 0 426 920\n101 up 0 426 920\n";
+  }
+  ASSERT_EQ(run_game("--headless --seed 2 --start home --frames 120 --input '" + taps + "' --data-dir '" + data +
+                     "' --dump-state '" + dump + "'"),
+            0);
+  IniFile save = ini_of(data + "/plane.ini"), state = ini_of(dump);
+  EXPECT_EQ(state.read_string("runtime", "room", ""), "room_shop_garage");
+  EXPECT_EQ(save.read_real("game", "gold", -1), 4200);
+  EXPECT_EQ(save.read_real("game", "avt", -1), 1);
+  EXPECT_EQ(save.read_real("game", "avt_lock1", -1), 1);
+  EXPECT_EQ(save.read_real("game", "skill_8", -1), 2);
+  EXPECT_EQ(state.read_real("game", "gold", -1), 4200);
+}
+
 TEST(EndToEnd, AnUnattendedBossRushBeatsItsBossesInOrderAndKeepsOnlyTheBossRushBest) {
   TempDir d;
   const std::string data = d.path() + "/data", dump = d.path() + "/state.ini";
