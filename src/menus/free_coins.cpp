@@ -83,6 +83,7 @@ void bt_coin_free::draw() {
       TextStyle st;
       st.font = font();
       st.xscale = st.yscale = 0.5;
+      st.alpha = image_alpha;
       w.draw().text(x, y + 45, gift_wait_text(left), st);
     }
     return;

@@ -39,6 +39,7 @@ void draw_line(GameObject& o, double tx, double ty, const std::string& text, dou
   st.font = o.font();
   st.halign = HAlign::left;
   st.xscale = st.yscale = fit_scale(o, text, scale, room);
+  st.alpha = o.image_alpha;  // hidden with the other widgets under an overlay
   Draw& d = o.world().draw();
   st.color = shadow;
   d.text(tx, ty + drop, text, st);
@@ -185,6 +186,7 @@ void ui_cost_up::draw() {
     TextStyle st;
     st.font = font();
     st.xscale = st.yscale = fit_scale(*this, txt0, kPriceScale, gs().edge_r - gs().edge_l - 2 * kRightMargin);
+    st.alpha = image_alpha;
     Draw& d = world().draw();
     st.color = kEmber;
     d.text(kRoomCentre, y + drop, txt0, st);
@@ -249,6 +251,7 @@ void ui_lit_icon::draw() {
   if (!pic) return;
   SpriteDraw how;
   how.frame = static_cast<int>(kind);
+  how.alpha = image_alpha;
   world().draw().sprite(*pic, ix, y, how);
 }
 
