@@ -14,6 +14,7 @@
 #include "menus/advert_flow.h"
 #include "menus/free_coins.h"
 #include "platform/ini_file.h"
+#include "progression/garage.h"
 #include "progression/upgrade_panel.h"
 
 using namespace zv;
@@ -182,4 +183,23 @@ TEST_F(FreeCoinsTest, AnUpgradeRaisesTheOfferAtOnce) {
   bt_upgrade* up = f.world->first<bt_upgrade>();
   tap(up->x, up->y);  // level 3: S = 1.8
   EXPECT_EQ(b->gold, 330);
+}
+
+TEST_F(FreeCoinsTest, TheGarageCarriesItTooAndItsPurchasesRecountTheOffer) {
+  g.avt = 16;  // the garage opens on it, still for sale
+  g.gold = 1e6;
+  f.world->start_room(room_shop_garage);
+  f.frames(2);
+  bt_coin_free* b = f.world->first<bt_coin_free>();
+  ASSERT_NE(b, nullptr);
+  bt_mother* select = f.world->first<bt_plane_slt>();
+  ASSERT_NE(select, nullptr);
+  EXPECT_EQ(b->x, select->x + 60);
+  EXPECT_EQ(b->y, select->y - 150);
+  b->gold = -1;  // stale, until something asks for a recount
+  f.frames(1);
+  ASSERT_EQ(b->gold, -1);
+  tap(select->x, select->y);
+  ASSERT_EQ(g.avt_lock[16], 1) << "the plane was bought";
+  EXPECT_EQ(b->gold, 300);
 }
