@@ -10,6 +10,7 @@
 #include "bosses/boss_base.h"
 #include "bosses/gun_boss.h"
 #include "bosses/queen_boss.h"
+#include "core/photo_files.h"
 #include "core/spawn.h"
 #include "effects/debris_bursts.h"
 #include "effects/explosions.h"
@@ -250,7 +251,7 @@ TEST_F(BossBase, TheRecoilLiftsThePictureAndEasesBack) {
 
 TEST_F(BossBase, ScreenshotNameByBossNumber) {
   for (int n = 1; n <= 8; ++n)
-    EXPECT_STREQ(boss_screenshot_name(n), n % 2 ? "screenshot1.png" : "screenshot2.png") << n;
+    EXPECT_STREQ(boss_photo_file(n), n % 2 ? "screenshot1.png" : "screenshot2.png") << n;
 
   struct Case {
     const char* type;

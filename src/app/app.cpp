@@ -258,7 +258,10 @@ int run_app(const Options& o, const std::string& exe_dir) {
     auto t0 = Clock::now();
     draw.begin_frame(world.visible_view(), kBlack);
     double clear_ms = ms_since(t0);
-    world.run_frame(input.next_frame(), draw);
+    InputFrame frame_input = input.next_frame();
+    // An advert the game draws itself takes the screen, as a phone's would.
+    if (services.adverts && services.adverts->screen().on_screen) frame_input = InputFrame{};
+    world.run_frame(frame_input, draw);
     // The run controllers do game work in their draw event, so "drawing" is the draw
     // phase as a whole; "logic" is everything else the world does.
     double logic_ms = world.last_logic_ms();

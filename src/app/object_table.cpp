@@ -98,6 +98,10 @@
 #include "menus/settings_panel.h"
 
 // Includes: photos, sharing, reminders, house advert.
+#include "menus/photo_button.h"
+#include "menus/reminders.h"
+#include "menus/photo_gallery.h"
+#include "menus/share_buttons.h"
 
 namespace zv {
 
@@ -335,6 +339,18 @@ void install_object_types() {
       type_entry<bt_rate_answer>(),
 
       // Photos, sharing, reminders, house advert.
+      type_entry<bt_photo>(),
+      type_entry<ui_photo0>(),
+      type_entry<ui_photo1>(),
+      type_entry<ui_photo2>(),
+      type_entry<bt_back_photo>(),
+      type_entry<bt_share_wx>(),
+      type_entry<bt_share_wb>(),
+      type_entry<bt_share_fb>(),
+      type_entry<bt_share_tw>(),
+      type_entry<bt_share_save>(),
+      type_entry<trg_push>(),
+      type_entry<trg_repush>(),
 
   });
 }

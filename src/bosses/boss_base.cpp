@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_colors.h"
+#include "core/photo_files.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "core/spawn.h"
@@ -36,10 +37,6 @@ void throw_coins(boss_mother& b, int n, const char* a, const char* c, int extra_
 }
 
 }  // namespace
-
-const char* boss_screenshot_name(double boss) {
-  return static_cast<long long>(std::floor(boss)) % 2 != 0 ? "screenshot1.png" : "screenshot2.png";
-}
 
 void boss_mother::create_boss(const char* picture, double base_hp, Color tint, double entry_speed) {
   sprite = world().sprites().id_of(picture);
@@ -176,7 +173,7 @@ void boss_mother::draw() {
 void boss_mother::destroyed() {
   Game& g = game();
   World& w = world();
-  if (g.save_screenshot && !g.data_dir.empty()) g.save_screenshot(g.data_path(boss_screenshot_name(boss)));
+  save_photo(g, boss_photo_file(boss));
   sp_ptc_debris_exp(*this, 3, s_flash_blast, 0.8);
   sp_ptc_debris(*this, 30, kYellow, kOrange, kRed, 25);
   w.create<ptc_boom>(x, y);

@@ -62,8 +62,6 @@ struct boss_mother : enemy_mother {
   void damage_stages();
 };
 
-// The screenshot a boss's death saves: odd bosses and even ones keep one each.
-const char* boss_screenshot_name(double boss);
 
 // A boss part that shots cannot wear down and that earns nothing: its still picture at
 // `scale`, drawn at `depth`, armoured (block 1), no knock-back, size class 0.

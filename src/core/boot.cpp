@@ -63,6 +63,7 @@ double boot_game(Game& g) {
     g.services->adverts->start(g.settings ? g.settings->advert_publisher_id : "");
   }
   create_advert_controller(g);
+  create_reminder_controller(g);
   if (g.services) g.services->adverts->load();
   s.update_coin_rate();
   return connect;

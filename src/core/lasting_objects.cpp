@@ -14,6 +14,8 @@ void create_lasting(World& w, const char* type, double x, double y) {
 
 void create_advert_controller(Game& g) { create_lasting(*g.world, "trg_ads", kRoomCentre, 700); }
 
+void create_reminder_controller(Game& g) { create_lasting(*g.world, "trg_repush", 0, 0); }
+
 void create_lasting_objects(Game& g) {
   World& w = *g.world;
   create_lasting(w, "ptc_bg", kRoomCentre, -30);

@@ -8,6 +8,8 @@ namespace zv {
 struct Game;
 
 void create_advert_controller(Game& g);
+// Withdraws pending reminders when one is delivered (menus/reminders.h).
+void create_reminder_controller(Game& g);
 void create_lasting_objects(Game& g);
 void create_first_planets(Game& g);
 

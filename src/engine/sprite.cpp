@@ -61,6 +61,7 @@ int SpriteBank::add(Sprite sprite) {
   auto it = by_name_.find(sprite.name());
   if (it != by_name_.end()) {
     sprite.id = it->second;
+    sprite.version = sprites_[static_cast<size_t>(it->second)].version + 1;
     sprites_[static_cast<size_t>(it->second)] = std::move(sprite);
     return it->second;
   }

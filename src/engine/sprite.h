@@ -46,6 +46,9 @@ class Sprite {
   bool opaque_at(int frame, int px, int py) const;
 
   int id = -1;  // index in its bank; renderers key their textures by it
+  // Grows each time the bank replaces the pictures under this id (a photo loaded
+  // again), so a renderer knows its textures of the old ones are stale.
+  int version = 0;
 
  private:
   std::string name_;

@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "menus/advert_rewards.h"
+#include "menus/house_advert.h"
 #include "platform/services.h"
 
 namespace zv {
@@ -104,6 +105,11 @@ void trg_ads::pressed() {
 }
 
 void trg_ads::draw() {
+  draw_overlay();
+  draw_service_advert();
+}
+
+void trg_ads::draw_overlay() {
   const GameState& s = gs();
   Draw& d = world().draw();
   const SpriteBank& bank = world().sprites();
@@ -133,6 +139,14 @@ void trg_ads::draw() {
   st.font = font();
   st.color = kWhite;
   draw_text_shadowed(d, kRoomCentre, kWaitTextY, text("text0"), st, kShadow);
+}
+
+void trg_ads::draw_service_advert() {
+  // An advert the service cannot show itself covers the whole screen, waiting or not.
+  if (AdvertService* ads = advert_service(game())) {
+    const AdvertScreen on = ads->screen();
+    if (on.on_screen) draw_house_advert(*this, on);
+  }
 }
 
 trg_ads* advert_controller(World& w) { return w.first<trg_ads>(); }

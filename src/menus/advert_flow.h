@@ -39,6 +39,8 @@ struct trg_ads : GameObject {
   void create() override;
   void step() override;  // takes the events the service has gathered since the last frame
   void draw() override;
+  void draw_overlay();         // the side borders, and the wait for an advert
+  void draw_service_advert();  // an advert the game draws for its service
   void pressed() override;  // on the dismiss control
   void set_field(const std::string& name, double value) override;
 

@@ -12,6 +12,7 @@
 #include "engine/numbers.h"
 #include "engine/world.h"
 #include "menus/advert_flow.h"
+#include "menus/reminders.h"
 #include "platform/device_facts.h"
 
 namespace zv {
@@ -77,6 +78,7 @@ void ui_board_blue_text::pressed() {
   if (ready()) {
     s.prize = now_of(*this);
     world().create<ui_box>(kRoomCentre, y - 50);
+    world().create<trg_push>(0, 0);  // tells the player when the next gift is ready
     image_index = 1;
     save_fields({&s.prize});
     sound().play(snd::press);

@@ -165,7 +165,8 @@ const SdlDraw::FrameTexture* SdlDraw::frame_texture(const Sprite& s, int frame, 
   if (!*temporary) {
     auto it = frames_.find(key);
     if (it != frames_.end()) {
-      if (it->second.w == s.width() && it->second.h == s.height()) return &it->second;
+      if (it->second.w == s.width() && it->second.h == s.height() && it->second.version == s.version)
+        return &it->second;
       forget(s.id);
     }
   }
@@ -176,6 +177,7 @@ const SdlDraw::FrameTexture* SdlDraw::frame_texture(const Sprite& s, int frame, 
   if (!made.texture) return nullptr;
   made.w = s.width();
   made.h = s.height();
+  made.version = s.version;
   made.blank = std::all_of(f.pixels.begin(), f.pixels.end(), [](const Rgba& p) { return p.a == 0; });
   if (*temporary) {
     temporary_ = made;

@@ -65,6 +65,7 @@ class SdlDraw : public Draw {
   struct FrameTexture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    int version = 0;     // of the sprite's pictures it was made from
     bool blank = false;  // no pixel shows
     uint64_t key = 0;    // to find its scaled copies; 0 for a temporary texture
   };

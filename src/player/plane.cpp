@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_colors.h"
+#include "core/photo_files.h"
 #include "core/sound_names.h"
 #include "effects/debris_bursts.h"
 #include "effects/explosions.h"
@@ -458,7 +459,7 @@ void cha_pl::destroyed() {
   World& w = world();
   Game& gm = game();
   GameState& g = gm.gs;
-  if (gm.save_screenshot && !gm.data_dir.empty()) gm.save_screenshot(gm.data_path("screenshot0.png"));
+  save_photo(gm, kDeathPhoto);
   g.shake = 21;
   destroy_all(w, kBombButton);
   destroy_all(w, kPauseButton);

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/music_controller.h"
+#include "core/photo_files.h"
 #include "core/rooms.h"
 #include "core/screen_layout.h"
 #include "core/spawn.h"
@@ -23,8 +24,8 @@ void create_run_objects(Game& g) {
 }
 
 void delete_boss_screenshots(Game& g) {
-  remove_file(g.data_path("screenshot1.png"));
-  remove_file(g.data_path("screenshot2.png"));
+  remove_file(g.data_path(kOddBossPhoto));
+  remove_file(g.data_path(kEvenBossPhoto));
 }
 
 void resume_lead_in(Game& g, double shadow_drop) {
