@@ -24,6 +24,7 @@
 #include "platform/data_dir.h"
 #include "platform/png_file.h"
 #include "player/plane.h"
+#include "run/run_steps.h"
 
 using namespace zv;
 
@@ -269,7 +270,7 @@ TEST(PhotoGallery, ARunThatKilledBossesOneToThreeShowsBossThreeLeftAndBossTwoRig
   };
   s.f.world->set_sprites(game_sprites());
   s.f.world->start_room(room_game);
-  remove_boss_photos(s.f.game);
+  delete_boss_screenshots(s.f.game);
   for (killed = 1; killed <= 3; ++killed) {
     Instance* boss = spawn(s.f.game, "boss_" + std::to_string(killed), 426, 300);
     ASSERT_NE(boss, nullptr);

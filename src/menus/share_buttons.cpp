@@ -43,8 +43,10 @@ std::string focused_photo(World& w) {
 void share_button::create() {
   bt_mother::create();
   mode = 2;
+  sprite = world().sprites().id_of(std::string("s_") + type().name);  // each button's picture bears its name
   image_speed = 0;
   photo = focused_photo(world());
+  reload_texts();
 }
 
 void share_button::reload_texts() {
@@ -88,17 +90,6 @@ void share_button::share_to_app(int app, const std::string& text) {
   tell_where_saved(s->saved_to());
 }
 
-void bt_share_wx::create() {
-  share_button::create();
-  sprite = world().sprites().id_of("s_bt_share_wx");
-}
-
-void bt_share_wb::create() {
-  share_button::create();
-  sprite = world().sprites().id_of("s_bt_share_wb");
-  reload_texts();
-}
-
 void bt_share_wb::share() {
   if (game().device_region() != "CN") {
     share_image();
@@ -107,25 +98,9 @@ void bt_share_wb::share() {
   share_to_app(static_cast<int>(ShareApp::weibo), txt0 + " " + score_text(gs().score) + " " + txt1);
 }
 
-void bt_share_fb::create() {
-  share_button::create();
-  sprite = world().sprites().id_of("s_bt_share_fb");
-}
-
-void bt_share_tw::create() {
-  share_button::create();
-  sprite = world().sprites().id_of("s_bt_share_tw");
-  reload_texts();
-}
-
 void bt_share_tw::share() {
   share_to_app(static_cast<int>(ShareApp::twitter),
                txt0 + " " + score_text(gs().score) + " " + txt1 + gs().store_address);
-}
-
-void bt_share_save::create() {
-  share_button::create();
-  sprite = world().sprites().id_of("s_bt_share_save");
 }
 
 void create_share_buttons(World& w, double x, double y) {

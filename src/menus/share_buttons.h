@@ -13,7 +13,7 @@ namespace zv {
 struct share_button : bt_mother {
   std::string photo;  // the file to share
   double width = 686, height = 80;  // the area the share sheet points from
-  std::string txt0, txt1, txt2;
+  std::string txt0, txt1, txt2;  // of the two social apps
 
   void create() override;
   void reload_texts() override;
@@ -29,32 +29,27 @@ struct share_button : bt_mother {
 
 struct bt_share_wx : share_button {
   ZV_OBJECT(bt_share_wx, share_button)
-  void create() override;
   void share() override {}  // none of its own
 };
 
 // In region CN: to the app of kind 2 with the score and no address; elsewhere it saves.
 struct bt_share_wb : share_button {
   ZV_OBJECT(bt_share_wb, share_button)
-  void create() override;
   void share() override;
 };
 
 struct bt_share_fb : share_button {
   ZV_OBJECT(bt_share_fb, share_button)
-  void create() override;
   void share() override { share_image(); }
 };
 
 struct bt_share_tw : share_button {
   ZV_OBJECT(bt_share_tw, share_button)
-  void create() override;
   void share() override;
 };
 
 struct bt_share_save : share_button {
   ZV_OBJECT(bt_share_save, share_button)
-  void create() override;
   void share() override { share_image(); }
 };
 
