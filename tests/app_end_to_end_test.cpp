@@ -40,6 +40,12 @@ TEST(EndToEnd, AnUnattendedSessionGoesRoundFromHomeThroughGameOverIntoTheNextRun
     f << "# the start button of the home screen, once its title has settled\n"
          "200 down 0 466 950\n201 up 0 466 950\n";
   }
+  {
+    // No adverts: the autopilot would take the advert revive, and the offer must run out.
+    ASSERT_EQ(std::system(("mkdir -p '" + d.path() + "/data'").c_str()), 0);
+    std::ofstream f(d.path() + "/data/settings.ini");
+    f << "[services]\nadverts = none\n";
+  }
   ASSERT_EQ(run_game("--headless --seed 3 --display 360x640 --autoplay --frames 5000 --input '" + taps +
                      "' --data-dir '" + d.path() + "/data' --dump-state '" + dump + "'"),
             0);
