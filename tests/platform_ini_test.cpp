@@ -239,3 +239,14 @@ TEST(IniFile, AMovedFromFileIsEmptyAndUsable) {
 }
 
 }  // namespace
+
+TEST(IniFile, AValueInsideQuotesIsWrittenSoItReadsBackTheSame) {
+  for (const char* value : {"\"\"", "\"a\"", "\"\"\"\"\"\"", "\" spaced \""}) {
+    zv::IniFile ini;
+    ASSERT_TRUE(ini.write_string("s", "k", value));
+    zv::IniFile again;
+    ASSERT_TRUE(again.load_string(ini.to_string()));
+    EXPECT_EQ(again.read_string("s", "k", "?"), value) << ini.to_string();
+    EXPECT_EQ(ini.read_string("s", "k", "?"), value) << "and the file in memory is unchanged";
+  }
+}

@@ -88,6 +88,7 @@ struct IniFile::Impl {
   CSimpleIniA ini{/*utf8=*/true, /*multi_key=*/false, /*multi_line=*/false};
   IniLoad load;
   Impl() { ini.SetQuotes(true); }
+  bool save(std::string& out);
   bool parse(const std::string& text, bool cut) {
     ini.Reset();
     std::string mended = mend_lines(text, cut, load.repaired);
@@ -178,15 +179,40 @@ std::vector<std::string> IniFile::keys(const std::string& section) const {
   return out;
 }
 
+// A value that begins and ends with a double quote is written as it stands, and reading
+// it back would take those quotes for its own: such values are written inside quotes.
+bool IniFile::Impl::save(std::string& out) {
+  struct Quoted {
+    const char *section, *key;
+    std::string value;
+  };
+  std::vector<Quoted> quoted;
+  CSimpleIniA::TNamesDepend sections;
+  ini.GetAllSections(sections);
+  for (const auto& s : sections) {
+    CSimpleIniA::TNamesDepend keys;
+    ini.GetAllKeys(s.pItem, keys);
+    for (const auto& k : keys) {
+      const char* v = ini.GetValue(s.pItem, k.pItem, nullptr);
+      std::string value = v ? v : "";
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') quoted.push_back({s.pItem, k.pItem, value});
+    }
+  }
+  for (const Quoted& q : quoted) ini.SetValue(q.section, q.key, ("\"" + q.value + "\"").c_str());
+  const bool ok = ini.Save(out, false) >= 0;
+  for (const Quoted& q : quoted) ini.SetValue(q.section, q.key, q.value.c_str());
+  return ok;
+}
+
 std::string IniFile::to_string() const {
   std::string out;
-  if (impl_->ini.Save(out, false) < 0) return {};
+  if (!impl_->save(out)) return {};
   return out;
 }
 
 bool IniFile::save_file(const std::string& path) const {
   std::string text;
-  if (impl_->ini.Save(text, false) < 0) return false;
+  if (!impl_->save(text)) return false;
   return write_file_atomically(path, text);
 }
 
