@@ -23,6 +23,7 @@ bool holds_photo(const Sprite* s) { return s && s->frame_count() > 0 && s->heigh
 }  // namespace
 
 int load_photo(Game& g, const std::string& file) {
+  if (g.finish_screenshots) g.finish_screenshots();  // the photo may still be on its way to disk
   Image img;
   const std::string path = g.data_dir.empty() ? std::string() : join_path(g.data_dir, file);
   if (path.empty() || !file_exists(path) || !load_png(path, img) || img.width <= 1 || img.height <= 1) {

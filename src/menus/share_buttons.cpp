@@ -56,6 +56,7 @@ void share_button::reload_texts() {
 }
 
 void share_button::action() {
+  if (game().finish_screenshots) game().finish_screenshots();
   if (ShareService* s = share_service(game()))
     s->set_anchor(static_cast<int>(std::lround(x / 2)), static_cast<int>(std::lround(y / 2)),
                   static_cast<int>(std::lround(width / 2)), static_cast<int>(std::lround(height / 2)));
