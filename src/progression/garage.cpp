@@ -277,11 +277,13 @@ void bt_plane_slt::action() {
         recount_free_coins(w);
         s.gold -= cost;
         sound().play(snd::confirm);
+        // Paid and owned are saved before the plane is selected, so no file ever flies a
+        // plane that was not paid for.
+        s.avt_lock[static_cast<size_t>(avt)] = 1;
+        save_fields({&s.gold, &s.avt_lock[static_cast<size_t>(avt)]});
         plane_select(g, avt);
         show_selected();
         if (mother_avt* item = w.find<mother_avt>(ins)) item->lock = 1;
-        s.avt_lock[static_cast<size_t>(avt)] = 1;
-        save_fields({&s.gold, &s.avt_lock[static_cast<size_t>(avt)]});
       } else {
         shake = 12;
         sound().play(snd::alert);
