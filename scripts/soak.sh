@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Long unattended play: runs the game headless with --autoplay for FRAMES frames (default
 # 100000) in a fresh data folder, samples its memory and checks the save file every few
-# seconds, and fails on a crash, a damaged save file or memory that keeps growing.
+# seconds, and fails on a crash, a damaged save file or memory that keeps growing (more
+# than 1 % per 100 000 frames after the first quarter of the run).
 # Usage: scripts/soak.sh [FRAMES] [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,12 +38,15 @@ check_save
 
 n=${#samples[@]}
 if [ "$n" -ge 4 ]; then
-  early=${samples[$((n / 4))]}
+  # After warm-up (the first quarter), memory must stay flat: at most 1 % more per
+  # 100 000 frames. Samples come at even times, so frames are shared out by sample.
+  first=$((n / 4))
+  early=${samples[$first]}
   late=${samples[$((n - 1))]}
-  echo "soak: $frames frames, memory ${early} kB at a quarter, ${late} kB at the end ($n samples)"
-  # Flat: the last sample within 10 % (and 8 MB) of the one a quarter in.
-  if [ "$late" -gt $((early + early / 10 + 8192)) ]; then
-    echo "soak: memory grew" >&2
+  span=$((frames * (n - 1 - first) / (n - 1)))
+  echo "soak: $frames frames, memory ${early} kB after warm-up, ${late} kB at the end ($n samples)"
+  if awk -v e="$early" -v l="$late" -v s="$span" 'BEGIN {exit !(s > 0 && (l - e) / e * 100000 / s > 0.01)}'; then
+    echo "soak: memory grew by $((late - early)) kB over $span frames, more than 1 % per 100000 frames" >&2
     exit 1
   fi
 fi
