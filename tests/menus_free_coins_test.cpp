@@ -15,6 +15,7 @@
 #include "menus/free_coins.h"
 #include "platform/ini_file.h"
 #include "progression/garage.h"
+#include "progression/shop_button.h"
 #include "progression/upgrade_panel.h"
 
 using namespace zv;
@@ -202,4 +203,20 @@ TEST_F(FreeCoinsTest, TheGarageCarriesItTooAndItsPurchasesRecountTheOffer) {
   tap(select->x, select->y);
   ASSERT_EQ(g.avt_lock[16], 1) << "the plane was bought";
   EXPECT_EQ(b->gold, 300);
+}
+
+TEST_F(FreeCoinsTest, CoinsPaidInTheGarageLightTheShopEntry) {
+  g.gold = 0;
+  f.world->start_room(room_shop_garage);
+  ads = f.world->create<trg_ads>(kRoomCentre, 700);
+  f.frames(2);
+  bt_shop_up* entry = f.world->first<bt_shop_up>();
+  ASSERT_NE(entry, nullptr);
+  ASSERT_FALSE(entry->news());
+  ads->sta = ad_reward_free_coins;
+  ads->gold = 300;
+  ads->reward = 1;
+  ads->hidden();
+  EXPECT_EQ(g.gold, 300);
+  EXPECT_TRUE(entry->news()) << "300 coins buy the first shield level";
 }
