@@ -5,12 +5,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "platform/data_dir.h"
+#include "platform/file_read.h"
+#include "platform/png_file.h"
 
 namespace zv {
 
@@ -33,10 +33,10 @@ void civil_from_days(long long z, int& y, int& m, int& d) {
 }
 
 bool read_all(const std::string& path, std::vector<char>& out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
+  std::string bytes;
+  if (read_regular_file(path, kMaxPngBytes, bytes) != FileRead::ok) return false;
+  out.assign(bytes.begin(), bytes.end());
+  return true;
 }
 
 // Creates `path` only if nothing is there yet, so two copies can never overwrite each other.

@@ -13,12 +13,15 @@ namespace {
 
 std::string numbered(const char* prefix, size_t n) { return prefix + std::to_string(n); }
 
-// Reads `name` into `ini`; a file that exists but cannot be read is moved aside so
-// the next write does not bury what was in it.
+// Reads `name` into `ini`; a file that exists but cannot be read, or only in part,
+// is kept aside (never over an earlier one) so the next write does not bury what
+// was in it. What could be read is carried on.
 void load_or_set_aside(const std::string& path, IniFile& ini) {
-  if (path.empty() || !path_exists(path) || ini.load_file(path)) return;
-  std::rename(path.c_str(), (path + ".damaged").c_str());
-  ini.clear();
+  if (path.empty() || !path_exists(path)) return;
+  if (ini.load_file(path) && !ini.last_load().partial()) return;
+  if (keep_damaged_copy(path).empty() && !path_exists(path + ".damaged"))
+    std::rename(path.c_str(), (path + ".damaged").c_str());  // not a regular file: moved out of the way
+  if (!ini.last_load().usable()) ini.clear();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/file_read.h"
 #include "platform/file_write.h"
 
 namespace zv {
@@ -63,7 +64,9 @@ bool save_png(const std::string& path, const Image& image) {
 }
 
 bool load_png(const std::string& path, Image& out) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  std::string bytes;
+  if (read_regular_file(path, kMaxPngBytes, bytes) != FileRead::ok || bytes.empty()) return false;
+  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1);
   if (!loaded) return false;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
