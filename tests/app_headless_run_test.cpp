@@ -181,6 +181,9 @@ TEST(HeadlessRun, SpriteSheetIsWritten) {
 }
 
 TEST(HeadlessRun, MemoryStaysFlatOverTenThousandFrames) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer holds freed memory in quarantine, so peak memory grows by design";
+#endif
   TempDir d;
   // A tiny display keeps the software renderer quick; the game's objects are the same.
   auto peak_kb = [&](int frames) {
