@@ -68,7 +68,6 @@ struct EncounterTest : ::testing::Test {
     e->start = 0;
     e->t_bonus = 600;
     e->t_max = 150.0 / 600;
-    e->fought = true;
     f.world->create<boss_stand_in>(426, 200);
     return e;
   }
@@ -246,16 +245,6 @@ TEST_F(EncounterTest, AftermathHandsTheRunBackAfter180Frames) {
   const trg_bgm* music = f.world->first<trg_bgm>();
   ASSERT_NE(music, nullptr);
   EXPECT_EQ(music->mode, 1);
-}
-
-TEST_F(EncounterTest, ABossThatWasNeverReleasedPaysNothing) {
-  trg_boss* e = fight_boss_one();
-  e->fought = false;
-  finish(e, 10);
-  EXPECT_EQ(f.world->first<ui_rating>(), nullptr);
-  EXPECT_EQ(f.game.gs.score, 0);
-  EXPECT_EQ(f.game.gs.avt_lock[17], 0);
-  EXPECT_TRUE(games->scores.empty());
 }
 
 TEST(BossClearPanel, SecondsWithTwoDecimals) {

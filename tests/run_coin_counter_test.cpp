@@ -1,7 +1,9 @@
 // The coin counter: the celebration others ask for, and the developer key.
 #include <gtest/gtest.h>
 
+#include "core/lasting_objects.h"
 #include "core/rooms.h"
+#include "core/screen_layout.h"
 #include "effects/debris_bursts.h"
 #include "game_fixture.h"
 #include "platform/ini_file.h"
@@ -45,4 +47,29 @@ TEST(CoinCounter, DrawsTheBalanceRoundedDown) {
   int seen = 0;
   for (const auto& c : f.draw.calls) seen += c.what == "text" && c.name == "1234";
   EXPECT_EQ(seen, 2) << "a grey copy and the white number";
+}
+
+// The counter stands on the card strip's text line (32 to 42 units down) in both layouts,
+// shadow included, so a card's countdown and the balance read as one row.
+TEST(CoinCounter, StandsOnTheCardStripsTextLine) {
+  for (double layout : {0.0, 1.0}) {
+    GameFixture f;
+    create_lasting_objects(f.game);
+    ui_coin* c = f.world->first<ui_coin>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_DOUBLE_EQ(c->x, kRoomCentre - 280);
+    EXPECT_DOUBLE_EQ(c->y, 35);
+    f.game.gs.language = layout;
+    f.game.gs.card = 2;
+    f.game.gs.gold = 75;
+    f.frames(1);
+    int copies = 0;
+    for (const auto& call : f.draw.calls) {
+      if (call.what != "text" || call.name != "75") continue;
+      ++copies;
+      EXPECT_GE(call.y, 32) << "layout " << layout;
+      EXPECT_LE(call.y, 42) << "layout " << layout;
+    }
+    EXPECT_EQ(copies, 3) << "shadow, grey copy and white number";
+  }
 }

@@ -74,7 +74,7 @@ void trg_boss::intro() {
   const BossFacts& b = boss_facts(boss());
   if (approx_eq(start, 120)) announce_boss(game(), boss(), b.logo_y);
   if (start <= 0) {
-    fought = spawn(game(), b.type, kRoomCentre, -50) != nullptr;
+    spawn(game(), b.type, kRoomCentre, -50);
     t_bonus = b.t_bonus;
     t_max = 150 / t_bonus;
   }
@@ -82,7 +82,7 @@ void trg_boss::intro() {
 
 void trg_boss::aftermath() {
   ttt += 1;
-  if (approx_eq(ttt, 30) && fought) boss_clear_reward(game(), boss(), boss_t, t_bonus);
+  if (approx_eq(ttt, 30)) boss_clear_reward(game(), boss(), boss_t, t_bonus);
   if (ttt >= 180) {
     destroy();
     world().each<ptc_bg>([](ptc_bg& bg) { bg.ttt = 30; });

@@ -54,7 +54,6 @@ struct trg_boss : GameObject {
   double t_bonus = 600;
   double t_max = 0.25;  // shrink of the time bar per frame
   double buff_t = 190;  // power-up countdown
-  bool fought = false;  // a boss was released (a boss type the game lacks is not)
 
   void create() override;
   void draw() override;

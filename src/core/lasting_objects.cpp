@@ -20,7 +20,8 @@ void create_lasting_objects(Game& g) {
   World& w = *g.world;
   create_lasting(w, "ptc_bg", kRoomCentre, -30);
   create_lasting(w, "trg_dust", 0, 0);
-  create_lasting(w, "ui_coin", kRoomCentre - 280, 50);
+  // On the card strip's text line, which the menus draw across the top.
+  create_lasting(w, "ui_coin", kRoomCentre - 280, 35);
 }
 
 void create_first_planets(Game& g) {

@@ -72,7 +72,7 @@ void trg_bsmd::boss_sequence() {
     if (approx_eq(start, kRushLogoAt)) announce_boss(game(), boss, kRushLogoY);
     if (start <= 0) {
       const BossFacts& b = boss_facts(boss);
-      fought = spawn(game(), b.type, kRoomCentre, -50) != nullptr;
+      spawn(game(), b.type, kRoomCentre, -50);
       t_bonus = b.t_bonus;
       t_max = 150 / t_bonus;
     }
@@ -89,12 +89,11 @@ void trg_bsmd::boss_sequence() {
 void trg_bsmd::between_bosses() {
   GameState& s = gs();
   ttt += 1;
-  if (approx_eq(ttt, kRushRatingAt) && fought) boss_clear_reward(game(), boss_number(s.boss), boss_t, t_bonus);
+  if (approx_eq(ttt, kRushRatingAt)) boss_clear_reward(game(), boss_number(s.boss), boss_t, t_bonus);
   if (ttt >= kRushNextAt) {
     start = kRushNextIntro;
     boss_t = 0;
     ttt = 0;
-    fought = false;
     s.level += kRushLevelStep;
     cross_fade_background(world());
     s.boss = next_boss(s.boss);

@@ -27,7 +27,6 @@ struct trg_bsmd : GameObject {
   double t_max = 0.25;             // shrink of the time bar per frame
   double buff_t = kRushFirstPowerUps;
   double t_rock = 0;
-  bool fought = false;  // the current boss was released (a type the game lacks is not)
 
   void create() override;
   void draw() override;
