@@ -264,3 +264,12 @@ TEST(Random, SameSeedSameSequenceAndInclusiveBounds) {
   }
   EXPECT_TRUE(seen_low && seen_high);
 }
+
+TEST_F(WorldTest, BeforeDrawRunsAfterEveryStepAndTheMotionAndBeforeAnyDrawing) {
+  t_mother* m = world->create<t_mother>(0, 0);
+  m->sprite = box;
+  m->set_hspeed(5);
+  world->before_draw = [&] { event_log().push_back("before draw at x " + std::to_string(static_cast<int>(m->x))); };
+  frame();
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"m:step", "before draw at x 5", "m:draw"}));
+}

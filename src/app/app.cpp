@@ -212,7 +212,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
   game.data_dir = data_dir;
   game.options.dev = o.dev;
   game.options.autoplay = o.autoplay;
-  // Game objects ask for screenshots during a frame; they are taken once it is drawn.
+  // Game objects ask for screenshots during a frame (photos of a destruction).
   std::vector<std::string> screenshot_requests;
   game.save_screenshot = [&screenshot_requests](const std::string& path) {
     screenshot_requests.push_back(path);
@@ -228,6 +228,14 @@ int run_app(const Options& o, const std::string& exe_dir) {
   };
   PngWriter photos;
   game.finish_screenshots = [&photos] { photos.finish(); };
+  // The screen is cleared only when the drawing begins, so a photo asked for in a step
+  // shows the frame the player saw last, before the destruction's flashes; one asked for
+  // while drawing shows the frame being made, once it is done.
+  world.before_draw = [&] {
+    for (const std::string& path : screenshot_requests) photos.write(path, video.read_pixels());
+    screenshot_requests.clear();
+    video.draw().begin_frame(world.visible_view(), kBlack);
+  };
   world.set_context(&game);
   world.set_rooms(room_table());
   if (!start_screen(game, o.start, error)) {
@@ -255,9 +263,6 @@ int run_app(const Options& o, const std::string& exe_dir) {
     deliver_service_results(game);
     if (o.autoplay) pilot.steer(game, input);
 
-    auto t0 = Clock::now();
-    draw.begin_frame(world.visible_view(), kBlack);
-    double clear_ms = ms_since(t0);
     InputFrame frame_input = input.next_frame();
     // An advert the game draws itself takes the screen, as a phone's would.
     if (services.adverts && services.adverts->screen().on_screen) frame_input = InputFrame{};
@@ -265,7 +270,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
     // The run controllers do game work in their draw event, so "drawing" is the draw
     // phase as a whole; "logic" is everything else the world does.
     double logic_ms = world.last_logic_ms();
-    double draw_ms = clear_ms + world.last_draw_ms();
+    double draw_ms = world.last_draw_ms();
     auto t1 = Clock::now();
     draw.end_frame();
     // Only the pixels are copied here; the worker encodes and writes them.

@@ -197,6 +197,7 @@ void World::run_frame(const InputFrame& input, Draw& draw) {
 
   // 4. drawing
   const auto t1 = FrameClock::now();
+  if (before_draw) before_draw();
   draw_phase();
   const auto t2 = FrameClock::now();
 

@@ -131,6 +131,9 @@ class World {
 
   // ---- the frame ----
   void run_frame(const InputFrame& input, Draw& draw);
+  // Runs once a frame after the steps and the motion, before anything is drawn: the
+  // picture on the screen is still the one the player saw last.
+  std::function<void()> before_draw;
   // What the last frame cost: steps, motion and freeing (logic), and drawing.
   double last_logic_ms() const { return logic_ms_; }
   double last_draw_ms() const { return draw_ms_; }
