@@ -385,7 +385,7 @@ TEST(ShareButtons, AFailedAppShareShowsItsMessageAndASavedCopyIsToldWhereItWent)
   s.tap(save->x, save->y);
   trg_words_lit* said = s.first<trg_words_lit>();
   ASSERT_NE(said, nullptr);
-  EXPECT_NE(said->word.find("/srv/pictures/zorvane-1.png"), std::string::npos) << said->word;
+  EXPECT_NE(said->word.find("/srv/pictures\nzorvane-1.png"), std::string::npos) << said->word;
   EXPECT_EQ(said->word.rfind(s.f.game.text("bt_share_save", "text0"), 0), 0u);
 }
 

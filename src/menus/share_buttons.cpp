@@ -17,18 +17,21 @@ namespace zv {
 namespace {
 
 constexpr const char* kBoxTitle = "Zorvane";
-constexpr double kSavedMessageY = 820;
+constexpr double kSavedMessageY = 805;  // three lines between the photo and the buttons
 constexpr double kSavedMessageFrames = 120;
 
 ShareService* share_service(Game& g) { return g.services ? g.services->share.get() : nullptr; }
 
 std::string score_text(double score) { return format_real(std::floor(score + kTolerance)); }
 
-// ~/Pictures/... reads better than the whole path.
+// The folder and the file on lines of their own, ~ for the home folder, so the path fits.
 std::string shown_path(const std::string& path) {
+  std::string shown = path;
   const std::string home = home_dir();
-  if (!home.empty() && path.compare(0, home.size() + 1, home + "/") == 0) return "~" + path.substr(home.size());
-  return path;
+  if (!home.empty() && path.compare(0, home.size() + 1, home + "/") == 0) shown = "~" + path.substr(home.size());
+  const size_t slash = shown.rfind('/');
+  if (slash == std::string::npos || slash == 0) return shown;
+  return shown.substr(0, slash) + "\n" + shown.substr(slash + 1);
 }
 
 // The file a new button shares: the focused photo.
