@@ -45,7 +45,7 @@ TEST(PhotosEndToEnd, TheGallerysSaveButtonPutsThePhotoOfTheRunsLastMomentInThePi
   const std::string data = d.path() + "/data", pictures = d.path() + "/My Pictures";
   // A run left alone: the plane is shot down, the revive offer runs out, game over.
   write_text(data + "/settings.ini", "[services]\nadverts = none\n");
-  ASSERT_EQ(run_game("", "--headless --seed 7 --display 360x640 --start game --frames 1600 --data-dir '" + data +
+  ASSERT_EQ(run_game("", "--headless --seed 7 --display 360x640 --start game --frames 2400 --data-dir '" + data +
                              "' --dump-state '" + d.path() + "/run.ini'"),
             0);
   zv::IniFile run;
@@ -75,10 +75,10 @@ TEST(PhotosEndToEnd, AnAdvertReviveIsTakenWithTheHouseAdvertAndTheRunGoesOn) {
   // The free revive button, tapped now and then all through the run: it answers only
   // while the revive offer stands and an advert is ready.
   std::string taps;
-  for (int f = 100; f < 2000; f += 10)
+  for (int f = 100; f < 2400; f += 10)
     taps += std::to_string(f) + " down 0 526 750\n" + std::to_string(f + 2) + " up 0 526 750\n";
   write_text(d.path() + "/taps.txt", taps);
-  ASSERT_EQ(run_game("", "--headless --seed 7 --display 360x640 --start game --frames 1800 --input '" + d.path() +
+  ASSERT_EQ(run_game("", "--headless --seed 7 --display 360x640 --start game --frames 2400 --input '" + d.path() +
                              "/taps.txt' --data-dir '" + data + "' --dump-state '" + dump + "'"),
             0);
   zv::IniFile state;
