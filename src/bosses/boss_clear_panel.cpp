@@ -6,6 +6,7 @@
 #include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
+#include "core/widget_depth.h"
 #include "effects/debris_bursts.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
@@ -38,6 +39,7 @@ std::string seconds_text(double frames) {
 
 void ui_rating::create() {
   sprite = world().sprites().id_of("s_ui_rating");
+  depth = ui_depth(0);  // over the playfield's first burst, under its own second one
   image_xscale = image_yscale = 5;
   image_speed = 0;
   sound().play(snd::confirm);

@@ -8,6 +8,7 @@
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "core/spawn.h"
+#include "core/widget_depth.h"
 #include "effects/space_background.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
@@ -57,6 +58,7 @@ int boss_number(double boss) { return next_boss(boss - 1); }
 int trg_boss::boss() const { return boss_number(gs().boss); }
 
 void trg_boss::create() {
+  depth = ui_depth(-40);  // its time bar is part of the heads-up display
   GameState& s = gs();
   s.combo = 0;
   start_music(game(), 2, 110);

@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/screen_widget.h"
+#include "core/widget_depth.h"
 
 namespace zv {
 
@@ -33,6 +34,6 @@ struct bt_mother : ui_mother {
 
 // How far a pressed button sinks.
 constexpr double kButtonSink = 10;
-constexpr double kButtonDepth = -20;
+constexpr double kButtonDepth = ui_depth(-20);
 
 }  // namespace zv

@@ -1,13 +1,14 @@
 #include "core/floating_words.h"
 
 #include "core/text_draw.h"
+#include "core/widget_depth.h"
 #include "engine/world.h"
 
 namespace zv {
 
 namespace {
 
-constexpr double kMessageDepth = -50;  // above the play objects and the HUD
+constexpr double kMessageDepth = ui_depth(-50);  // above the play objects and the HUD
 
 size_t characters(const std::string& s) {
   size_t n = 0;

@@ -5,11 +5,14 @@
 // fight deactivates them. An overlay creates its own widgets after hiding the
 // screen's, so it never hides itself.
 #include "core/game.h"
+#include "core/widget_depth.h"
 
 namespace zv {
 
 struct ui_mother : GameObject {
   ZV_OBJECT(ui_mother, GameObject)
+  // Above the playfield unless the widget places itself.
+  ui_mother() { depth = ui_depth(0); }
   bool opaque() const;
 };
 

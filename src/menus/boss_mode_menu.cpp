@@ -5,6 +5,7 @@
 #include "core/rooms.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
+#include "core/widget_depth.h"
 #include "effects/debris_bursts.h"
 #include "effects/pickup_effects.h"
 #include "engine/numbers.h"
@@ -16,8 +17,8 @@ namespace zv {
 namespace {
 
 // The offer lies over every screen widget and under the floating messages.
-constexpr double kOfferDimDepth = -45, kOfferFrameDepth = -46, kOfferButtonDepth = -47;
-constexpr double kPadlockDepth = kButtonDepth - 1;
+constexpr double kOfferDimDepth = ui_depth(-45), kOfferFrameDepth = ui_depth(-46), kOfferButtonDepth = ui_depth(-47);
+constexpr double kPadlockDepth = ui_depth(-21);
 constexpr double kOfferDim = 0.9;
 constexpr double kPanelScale = 5;
 constexpr double kTextWidth = 240;  // inside the offer's frame

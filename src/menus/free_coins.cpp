@@ -5,6 +5,7 @@
 #include "core/floating_words.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
+#include "core/widget_depth.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
@@ -119,7 +120,7 @@ void tip_words_gold::create() {
   sprite = world().sprites().id_of("s_tip_words_gold");
   image_speed = 0;
   image_xscale = image_yscale = 0.7;
-  depth = kButtonDepth - 2;
+  depth = ui_depth(-22);
 }
 
 void tip_words_gold::draw() {
@@ -140,7 +141,7 @@ void tip_words_gold::draw() {
 }
 
 void ptc_coin_toss::create() {
-  depth = kButtonDepth - 1;
+  depth = ui_depth(-21);
   ParticleType t;
   t.sprite = world().sprites().get(world().sprites().id_of("s_coin"));
   t.size_min = 0.5 * kCoinPixels;

@@ -8,6 +8,7 @@
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "core/spawn.h"
+#include "core/widget_depth.h"
 #include "effects/debris_bursts.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
@@ -19,8 +20,8 @@ namespace zv {
 
 namespace {
 
-constexpr double kGiftRowDepth = -26;  // its overlay dimming covers the panel and the other row
-constexpr double kBoxDepth = -40;
+constexpr double kGiftRowDepth = ui_depth(-26);  // its overlay dimming covers the panel and the other row
+constexpr double kBoxDepth = ui_depth(-40);
 // Half the badge's width, the gap kept beside the time, the ready text's room beside its icon.
 constexpr double kBadgeHalf = 42, kTimeGap = 10, kReadyTextWidth = 240;
 constexpr Color kBlueInk{7, 130, 192}, kGoldShadow{173, 120, 29}, kGold{255, 240, 69};
@@ -161,7 +162,7 @@ void ui_box::destroyed() {
 }
 
 void ui_box_cap::create() {
-  depth = kBoxDepth - 1;
+  depth = ui_depth(-41);
   sprite = world().sprites().id_of("s_ui_box_cap");
   image_speed = 0;
 }

@@ -6,6 +6,7 @@
 #include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/text_draw.h"
+#include "core/widget_depth.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
 #include "menus/offer_rows.h"
@@ -16,7 +17,7 @@ namespace zv {
 
 namespace {
 
-constexpr double kViewDepth = kButtonDepth + 2;  // under its own buttons
+constexpr double kViewDepth = ui_depth(-18);  // under its own buttons
 constexpr double kTop = 150, kBottom = 930;
 constexpr double kHalfWidth = 290;
 constexpr double kFirstRow = 330, kRowStep = 52;

@@ -8,6 +8,7 @@
 #include "core/rooms.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
+#include "core/widget_depth.h"
 #include "effects/debris_bursts.h"
 #include "effects/shine.h"
 #include "engine/named_type.h"
@@ -22,8 +23,8 @@ namespace zv {
 
 namespace {
 
-constexpr double kControllerDepth = -29;  // over the list, under the coin counter
-constexpr double kLevelDepth = 1;
+constexpr double kControllerDepth = ui_depth(-29);  // over the list, under the coin counter
+constexpr double kLevelDepth = ui_depth(1);
 constexpr double kLevelScale = 2;
 constexpr double kListSpringUpFrom = 1500;  // let go further down than this, the list rises
 constexpr double kUnlockFlashDue = 90;

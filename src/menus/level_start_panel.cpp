@@ -7,6 +7,7 @@
 #include "core/rooms.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
+#include "core/widget_depth.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
 #include "menus/advert_flow.h"
@@ -18,7 +19,7 @@ namespace zv {
 namespace {
 
 // Over the list and the screen's widgets, under the floating messages.
-constexpr double kPanelDepth = -40, kPanelButtonDepth = -41;
+constexpr double kPanelDepth = ui_depth(-40), kPanelButtonDepth = ui_depth(-41);
 constexpr double kPanelScale = 5;
 constexpr double kPanelDim = 0.8;
 constexpr double kTextWidth = 250;  // inside the panel

@@ -4,6 +4,7 @@
 
 #include "core/game_colors.h"
 #include "core/screen_layout.h"
+#include "core/widget_depth.h"
 #include "effects/debris_bursts.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
@@ -11,8 +12,8 @@
 namespace zv {
 
 namespace {
-constexpr double kBandDepth = -21;
-constexpr double kSweepDepth = -21.5;  // on the band, under the row's texts
+constexpr double kBandDepth = ui_depth(-21);
+constexpr double kSweepDepth = ui_depth(-21.5);  // on the band, under the row's texts
 }  // namespace
 
 void board_band::create() {

@@ -6,11 +6,12 @@
 
 #include "core/game.h"
 #include "core/screen_widget.h"
+#include "core/widget_depth.h"
 #include "engine/draw.h"
 
 namespace zv {
 
-constexpr double kRowDepth = -22;
+constexpr double kRowDepth = ui_depth(-22);
 
 // A band: its picture stretched across the playfield from its left end.
 struct board_band : ui_mother {

@@ -4,6 +4,7 @@
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "core/text_draw.h"
+#include "core/widget_depth.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
 #include "menus/offer_rows.h"
@@ -14,7 +15,7 @@ namespace zv {
 namespace {
 
 // Above the results panel and the coin counter; its keys above it.
-constexpr double kPanelDepth = -40, kAnswerDepth = kPanelDepth - 1;
+constexpr double kPanelDepth = ui_depth(-40), kAnswerDepth = ui_depth(-41);
 constexpr double kAnswerTextWidth = 150;  // inside the wide key
 constexpr double kTop = 330, kBottom = 860, kHalfWidth = 280;
 

@@ -6,6 +6,7 @@
 #include "core/rooms.h"
 #include "core/sound_names.h"
 #include "core/spawn.h"
+#include "core/widget_depth.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
 #include "menus/achievements.h"
@@ -17,7 +18,7 @@ namespace zv {
 
 namespace {
 
-constexpr double kPanelDepth = -25;
+constexpr double kPanelDepth = ui_depth(-25);
 constexpr Color kBestInk{255, 190, 13}, kBestShadow{204, 74, 34};
 constexpr Color kCoinInk{255, 240, 67}, kCoinShadow{173, 120, 29};
 

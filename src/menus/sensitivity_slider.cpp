@@ -5,13 +5,14 @@
 #include "core/button.h"
 #include "core/sound_names.h"
 #include "core/text_draw.h"
+#include "core/widget_depth.h"
 #include "engine/world.h"
 
 namespace zv {
 
 namespace {
 
-constexpr double kKnobDepth = kButtonDepth - 2;  // above the track
+constexpr double kKnobDepth = ui_depth(-22);  // above the track
 
 }  // namespace
 

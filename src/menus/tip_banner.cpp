@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "core/sound_names.h"
+#include "core/widget_depth.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
 
 namespace zv {
 
 void ui_tip_game::create() {
-  depth = -45;
+  depth = ui_depth(-45);
   sprite = world().sprites().id_of("s_ui_logo_fever");
   image_speed = 0;
 }

@@ -5,6 +5,7 @@
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "core/spawn.h"
+#include "core/widget_depth.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
 
@@ -13,7 +14,7 @@ namespace zv {
 void ui_logo3::create() {
   sprite = world().sprites().id_of("s_ui_logo_3");
   image_speed = 0;
-  depth = kTitleDepth - 1;
+  depth = ui_depth(-11);
   visible = false;
   ttt = 45;
   world().create<ui_logo2>(x, y - 50);
@@ -58,7 +59,7 @@ void ui_logo2::draw() {
 void ui_logo1::create() {
   sprite = world().sprites().id_of("s_ui_logo_1");
   image_speed = 0.8;
-  depth = kTitleDepth - 2;
+  depth = ui_depth(-12);
   ttt = 0;
 }
 

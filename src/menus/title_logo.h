@@ -4,6 +4,7 @@
 // and the start button and the gift-box board are put on the screen.
 #include "core/game.h"
 #include "core/screen_widget.h"
+#include "core/widget_depth.h"
 
 namespace zv {
 
@@ -35,6 +36,6 @@ struct ui_logo1 : ui_mother {
   void step() override;
 };
 
-constexpr double kTitleDepth = -10;
+constexpr double kTitleDepth = ui_depth(-10);
 
 }  // namespace zv

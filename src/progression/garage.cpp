@@ -10,6 +10,7 @@
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "core/text_draw.h"
+#include "core/widget_depth.h"
 #include "effects/shine.h"
 #include "engine/named_type.h"
 #include "engine/numbers.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr double kCentredScale = 3 * kPlayScale, kSideScale = 1.5 * kPlayScale, kSideAlpha = 0.7;
 constexpr double kOwnedAnimation = 0.5;
 constexpr double kTextWidth = 600;  // every garage text fits the playfield with a margin
-constexpr double kItemDepth = -5;
+constexpr double kItemDepth = ui_depth(-5);
 
 template <class T>
 Instance* make_item(World& w, double x, double y) {

@@ -7,6 +7,7 @@
 #include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
+#include "core/widget_depth.h"
 #include "effects/star_burst.h"
 #include "engine/draw.h"
 #include "engine/numbers.h"
@@ -20,7 +21,7 @@ namespace zv {
 
 namespace {
 
-constexpr double kStarDepth = -21, kStarBurstDepth = -25;
+constexpr double kStarDepth = ui_depth(-21), kStarBurstDepth = ui_depth(-25);
 constexpr double kLineScale = 0.9, kPriceScale = 1.2;
 constexpr double kRightMargin = 12;
 

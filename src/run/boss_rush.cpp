@@ -4,6 +4,7 @@
 #include "bosses/boss_encounter.h"
 #include "core/screen_layout.h"
 #include "core/spawn.h"
+#include "core/widget_depth.h"
 #include "effects/shine.h"
 #include "effects/space_background.h"
 #include "engine/numbers.h"
@@ -16,7 +17,7 @@ namespace zv {
 
 namespace {
 
-constexpr double kRushDepth = -40;  // the display sits above the playfield's objects, as in a normal run
+constexpr double kRushDepth = ui_depth(-40);  // the display sits above the playfield's objects, as in a normal run
 constexpr double kRushLogoY = 500;  // every name logo, the falling-blocks boss's too
 constexpr double kLeadInShadow = 20;
 

@@ -4,6 +4,7 @@
 
 #include "core/game_colors.h"
 #include "core/sound_names.h"
+#include "core/widget_depth.h"
 #include "effects/debris_bursts.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
@@ -11,7 +12,7 @@
 namespace zv {
 
 namespace {
-constexpr double kCounterDepth = -30;
+constexpr double kCounterDepth = ui_depth(-30);
 }  // namespace
 
 void ui_coin::create() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_colors.h"
+#include "core/widget_depth.h"
 #include "engine/world.h"
 #include "player/plane.h"
 
@@ -12,7 +13,7 @@ namespace zv {
 namespace {
 
 constexpr double kRestY = 85;
-constexpr double kDepth = -30;
+constexpr double kDepth = ui_depth(-30);
 
 // The plane, even while the pause menu holds it (find() would not see it then).
 const cha_pl* any_plane(const World& w) {

@@ -6,6 +6,7 @@
 #include "core/sound_gate.h"
 #include "core/sound_names.h"
 #include "core/spawn.h"
+#include "core/widget_depth.h"
 #include "engine/named_type.h"
 #include "engine/world.h"
 #include "run/run_freeze.h"
@@ -14,7 +15,7 @@ namespace zv {
 
 namespace {
 
-constexpr double kBoardDepth = kButtonDepth + 1;  // under the menu's buttons
+constexpr double kBoardDepth = ui_depth(-19);  // under the menu's buttons
 
 const NamedType kPauseButton("bt_pause"), kHome("bt_home"), kSlider("ui_ctrl_pannel"), kKnob("ui_ctrl_bt"),
     kSideSwitch("bt_left");

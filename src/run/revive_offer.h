@@ -8,12 +8,13 @@
 
 #include "core/game.h"
 #include "core/screen_widget.h"
+#include "core/widget_depth.h"
 
 namespace zv {
 
 constexpr double kOfferY = 450;
 constexpr double kOfferFrames = 300;  // ten seconds
-constexpr double kOfferDepth = -30;
+constexpr double kOfferDepth = ui_depth(-30);
 
 struct ui_big_heart : ui_mother {
   ZV_OBJECT(ui_big_heart, ui_mother)

@@ -5,6 +5,8 @@
 
 #include "core/rooms.h"
 #include "core/screen_layout.h"
+#include "core/spawn.h"
+#include "core/widget_depth.h"
 #include "effects/shine.h"
 #include "effects/space_background.h"
 #include "engine/named_type.h"
@@ -13,13 +15,12 @@
 #include "platform/services.h"
 #include "run/run_steps.h"
 #include "run/score_hud.h"
-#include "core/spawn.h"
 
 namespace zv {
 
 namespace {
 
-constexpr double kDirectorDepth = -40;  // the display sits above the playfield's objects
+constexpr double kDirectorDepth = ui_depth(-40);  // the display sits above the playfield's objects
 constexpr double kLeadInShadow = 15;
 constexpr double kLargeRockHp = 20;
 
