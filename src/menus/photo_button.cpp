@@ -6,6 +6,7 @@
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
 #include "core/text_draw.h"
+#include "core/widget_depth.h"
 #include "engine/numbers.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr double kStackScale = 0.2;
 // Over the results panel (-25), which it overlaps, and under the gift row's dimming (-26).
-constexpr double kPhotoButtonDepth = -25.5;
+constexpr double kPhotoButtonDepth = ui_depth(-25.5);
 constexpr double kFrameScale = 3.3;
 constexpr int kCaptionBlink = 30;
 constexpr Color kCaptionShadow{64, 40, 16};

@@ -7,6 +7,7 @@
 #include "core/photo_files.h"
 #include "core/rooms.h"
 #include "core/screen_layout.h"
+#include "core/widget_depth.h"
 #include "engine/numbers.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
@@ -19,7 +20,7 @@ namespace zv {
 
 namespace {
 
-constexpr double kPhotoDepth = -30;  // above the hidden widgets, below the share buttons
+constexpr double kPhotoDepth = ui_depth(-30);  // above the hidden widgets, below the share buttons
 constexpr double kWideLimit = 321;   // a neighbour on that side can be swiped to the centre
 constexpr double kNarrowLimit = 20;  // none: a nudge only
 constexpr double kReturnSpeed = 10;
