@@ -25,8 +25,9 @@ peer=$(command -v chromium-bsu || ls /usr/games/chromium-bsu 2>/dev/null || true
 
 # GNU time's peak resident size (kB) and CPU seconds of a command, into $work/time.
 timed() { /usr/bin/time -f "%M %U %S %e" -o "$work/time" "$@" >"$work/out" 2>&1 || true; }
-peak_mb() { awk '{printf "%.0f", $1 / 1024}' "$work/time"; }
-cpu_share() { awk '{printf "%.2f", ($2 + $3) / $4}' "$work/time"; }
+# The last line: GNU time may first say that the command exited non-zero.
+peak_mb() { tail -1 "$work/time" | awk '{printf "%.0f", $1 / 1024}'; }
+cpu_share() { tail -1 "$work/time" | awk '{printf "%.2f", ($2 + $3) / $4}'; }
 mean_ms() { awk -v what="$1" '$1 == what ":" {gsub(",", "", $3); print $3}' "$work/out"; }
 first_frame_ms() { # launch time in $1 (unix seconds)
   awk -v t0="$1" '/^first frame:/ {for (i = 1; i <= NF; ++i) if ($i == "time") printf "%.0f", ($(i + 1) - t0) * 1000}' \

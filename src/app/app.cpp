@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -81,6 +84,16 @@ int write_sounds(const SoundBank& bank, const std::string& dir) {
   }
   std::printf("zorvane: %d sounds written to %s\n", bank.size() - failed, dir.c_str());
   return failed ? 1 : 0;
+}
+
+// SDL's software renderer allocates and frees scratch surfaces for turned and stretched
+// copies every frame; over a long session the holes they leave keep pages resident that
+// hold nothing. Handing free pages back now and then keeps the resident size flat.
+constexpr long kTrimEveryFrames = 900;
+void return_free_memory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 // A screenshot the command line asked for that could not be written fails the run;
@@ -284,6 +297,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
     drawing.add(draw_ms + ms_since(t1));
     logic.add(logic_ms);
 
+    if (frame % kTrimEveryFrames == kTrimEveryFrames - 1) return_free_memory();
     const double frame_seconds = 1.0 / (world.room_speed > 0 ? world.room_speed : 30);
     audio->update(frame_seconds * 1000);
     if (o.headless) {

@@ -118,10 +118,12 @@ void SdlDraw::forget_all() {
   frames_.clear();
   for (auto& c : scaled_) SDL_DestroyTexture(c.second.texture);
   scaled_.clear();
+  sightings_.clear();
   scaled_bytes_ = 0;
   for (auto& t : texts_) SDL_DestroyTexture(t.texture);
   texts_.clear();
   text_index_.clear();
+  text_bytes_ = 0;
   measures_.clear();
 }
 
@@ -202,6 +204,15 @@ SDL_Texture* SdlDraw::scaled_copy(const FrameTexture& ft, const Sprite& s, int f
     it->second.last_used = frame_count_;
     return it->second.texture;
   }
+  // Only what is drawn alike frame after frame earns a copy; a picture growing or
+  // shrinking at the screen's edge would make a new one every frame.
+  auto seen = sightings_.find(key);
+  if (seen == sightings_.end() || seen->second + 1 < frame_count_) {
+    if (sightings_.size() > 512) sightings_.clear();
+    sightings_[key] = frame_count_;
+    return nullptr;
+  }
+  sightings_.erase(seen);
   while (scaled_bytes_ + bytes > kScaledCacheBytes && !scaled_.empty()) {
     auto oldest = std::min_element(scaled_.begin(), scaled_.end(),
                                    [](const auto& a, const auto& b) { return a.second.last_used < b.second.last_used; });
@@ -467,6 +478,7 @@ void SdlDraw::sync_fonts() {
   for (auto& t : texts_) SDL_DestroyTexture(t.texture);
   texts_.clear();
   text_index_.clear();
+  text_bytes_ = 0;
   measures_.clear();
 }
 
@@ -514,11 +526,16 @@ const SdlDraw::TextTexture* SdlDraw::text_texture(const std::string& utf8, int f
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);  // glyphs are smooth; only sprites are pixel art
 
-  if (texts_.size() >= kTextCacheSize) {
+  // Bounded in count and in pixels: a large window's texts are large, and a score that
+  // changes with every kill makes a new one each time.
+  const size_t bytes = static_cast<size_t>(w) * h * 4;
+  while (!texts_.empty() && (texts_.size() >= kTextCacheSize || text_bytes_ + bytes > kTextCacheBytes)) {
     SDL_DestroyTexture(texts_.back().texture);
+    text_bytes_ -= static_cast<size_t>(texts_.back().w) * texts_.back().h * 4;
     text_index_.erase(texts_.back().key);
     texts_.pop_back();
   }
+  text_bytes_ += bytes;
   texts_.push_front({key, tex, w, h, static_cast<double>(def->px_size) / px});
   text_index_[key] = texts_.begin();
   return &texts_.front();

@@ -28,6 +28,7 @@ class FontSet;
 class SdlDraw : public Draw {
  public:
   static constexpr size_t kTextCacheSize = 512;
+  static constexpr size_t kTextCacheBytes = 6u << 20;
   static constexpr size_t kScaledCacheBytes = 8u << 20;
 
   SdlDraw(SDL_Renderer* renderer, FontSet& fonts);
@@ -114,9 +115,11 @@ class SdlDraw : public Draw {
   uint32_t texture_format_;
   std::unordered_map<std::string, ScaledCopy> scaled_;
   size_t scaled_bytes_ = 0;
+  std::unordered_map<std::string, uint64_t> sightings_;  // copies asked for once, by frame
   uint64_t frame_count_ = 0;
   std::list<TextTexture> texts_;  // most recently drawn first
   std::unordered_map<std::string, std::list<TextTexture>::iterator> text_index_;
+  size_t text_bytes_ = 0;
   std::unordered_map<std::string, Measure> measures_;
   int font_generation_ = -1;
   std::vector<SDL_Vertex> verts_;
