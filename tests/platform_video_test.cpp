@@ -592,6 +592,38 @@ TEST_F(VideoTest, TextStaysTheSameSizeInRoomUnitsOnALargerScreen) {
   EXPECT_DOUBLE_EQ(large.draw().text_width("Score 1234", f_en), video.draw().text_width("Score 1234", f_en));
 }
 
+TEST_F(VideoTest, ScaledTextIsRasterisedAtItsDrawnSize) {
+  // Scale 3 of a 30-pixel font must look exactly like the font opened at 90 pixels,
+  // not like a 30-pixel picture stretched and smoothed; mirrored scales count by size.
+  video.fonts().add(f_euro, {"ft_en", 90});
+  for (double xscale : {3.0, -3.0}) {
+    begin();
+    TextStyle scaled;
+    scaled.xscale = xscale;
+    scaled.yscale = 3;
+    video.draw().text(200, 200, "88", scaled);
+    Image stretched = frame();
+    begin();
+    TextStyle big;
+    big.font = f_euro;
+    big.xscale = xscale / 3;
+    video.draw().text(200, 200, "88", big);
+    Image opened = frame();
+    int apart = 0;
+    for (size_t i = 0; i < opened.pixels.size(); ++i) apart += !same(stretched.pixels[i], opened.pixels[i], 2);
+    EXPECT_EQ(apart, 0) << "xscale " << xscale;
+  }
+  // Sizes: exact where a pixel matters, then a ladder fine enough for animated scales.
+  struct Case {
+    double wanted;
+    int lo, hi;
+  } cases[] = {{0.2, 1, 1}, {30, 30, 30}, {64, 64, 64}, {90, 90, 90}, {201.4, 200, 202}, {400, 396, 404}, {5000, 512, 512}};
+  for (const Case& c : cases) {
+    EXPECT_GE(text_pixel_size(c.wanted), c.lo) << c.wanted;
+    EXPECT_LE(text_pixel_size(c.wanted), c.hi) << c.wanted;
+  }
+}
+
 TEST_F(VideoTest, TextCacheStaysBounded) {
   SdlDraw& d = *video.sdl_draw();
   begin();

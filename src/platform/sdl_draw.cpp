@@ -482,6 +482,18 @@ void SdlDraw::sync_fonts() {
   measures_.clear();
 }
 
+int text_pixel_size(double wanted) {
+  // Exact up to 64 pixels; above, steps of under 1/32 so that a text whose scale
+  // animates reuses a handful of pictures, each stretched by at most a pixel or two.
+  int px = static_cast<int>(std::lround(wanted));
+  if (px <= 64) return std::max(px, 1);
+  int step = 1;
+  while (px / step >= 64) step *= 2;
+  step /= 2;
+  px = static_cast<int>(std::lround(wanted / step)) * step;
+  return std::min(px, FontSet::kMaxPixelSize);
+}
+
 const SdlDraw::TextTexture* SdlDraw::text_texture(const std::string& utf8, int font, HAlign align, int px) {
   std::string key = std::to_string(font) + '|' + std::to_string(px) + '|' +
                     std::to_string(static_cast<int>(align)) + '|' + utf8;
@@ -546,8 +558,10 @@ void SdlDraw::text(double x, double y, const std::string& utf8, const TextStyle&
   sync_fonts();
   const FontSpec* def = fonts_.find(style.font);
   if (!def) return;
-  // Open the font at the size it has on screen, so large windows get crisp text.
-  int px = std::clamp(static_cast<int>(std::lround(def->px_size * sy_)), 1, FontSet::kMaxPixelSize);
+  // Rasterise at the size the text has on screen, scale and window included, so large
+  // and stretched texts are as sharp as small ones.
+  const double drawn = std::max(std::abs(style.xscale), std::abs(style.yscale));
+  const int px = text_pixel_size(def->px_size * sy_ * drawn);
   const TextTexture* t = text_texture(utf8, style.font, style.halign, px);
   if (!t) return;
   double fx = style.halign == HAlign::left ? 0 : style.halign == HAlign::right ? 1 : 0.5;

@@ -25,6 +25,9 @@ namespace zv {
 
 class FontSet;
 
+// The pixel size a text is opened at to show `wanted` pixels high.
+int text_pixel_size(double wanted);
+
 class SdlDraw : public Draw {
  public:
   static constexpr size_t kTextCacheSize = 512;
