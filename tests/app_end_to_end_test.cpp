@@ -1,4 +1,4 @@
-// A whole session as a player's machine runs it, unattended: the first launch reaches the
+// A whole session as a player's machine runs it, unattended: a later launch reaches the
 // home screen, a scripted tap starts a run, the autopilot plays it, the plane dies, the
 // revive offer runs out, the game-over screen is shown and the next run starts. What the
 // player has at the end must add up: the record and the wallet in the save file, the
@@ -35,6 +35,13 @@ IniFile ini_of(const std::string& path) {
 TEST(EndToEnd, AnUnattendedSessionGoesRoundFromHomeThroughGameOverIntoTheNextRun) {
   TempDir d;
   const std::string taps = d.path() + "/taps.txt", dump = d.path() + "/state.ini";
+  {
+    // Not the first launch (that one is the tutorial's, below), and the player has rated
+    // the game already, so no rating request waits for an answer.
+    std::system(("mkdir -p '" + d.path() + "/data'").c_str());
+    std::ofstream save(d.path() + "/data/plane.ini");
+    save << "[game]\nconnect=1\nrate=1\n";
+  }
   {
     std::ofstream f(taps);
     f << "# the start button of the home screen, once its title has settled\n"
@@ -174,4 +181,31 @@ TEST(EndToEnd, FromHomeIntoTheShopToBuyOneLevelOfTheMainGunAndBack) {
   EXPECT_EQ(state.read_real("game", "gold", -1), 4500);
   EXPECT_EQ(save.read_real("game", "level_0", -1), 1);
   EXPECT_EQ(save.read_real("game", "gold", -1), 4500);
+}
+
+TEST(EndToEnd, AFirstLaunchUnattendedGetsThroughTheTutorialAndTheTipsIntoRuns) {
+  TempDir d;
+  const std::string data = d.path() + "/data", dump = d.path() + "/state.ini";
+  // Far enough for the tutorial, not yet for the end of the first run.
+  ASSERT_EQ(run_game("--headless --seed 3 --display 360x640 --autoplay --frames 4200 --data-dir '" + data +
+                     "' --dump-state '" + dump + "'"),
+            0);
+  IniFile first = ini_of(dump), save = ini_of(data + "/plane.ini");
+  const std::string room = first.read_string("runtime", "room", "");
+  EXPECT_TRUE(room == "room_home" || room == "room_game") << room;
+  EXPECT_EQ(first.read_real("instances", "trg_new", -1), 0);
+  EXPECT_EQ(first.read_real("game", "best", -1), 0) << "no run has ended yet";
+  EXPECT_GT(save.read_real("game", "gold", -1), 0) << "the tutorial's coins are saved";
+  EXPECT_EQ(save.read_real("game", "level_1", 0), 0);
+  EXPECT_EQ(save.read_real("game", "level_5", 0), 0);
+
+  // On through the first run, its game-over tips and into the next run.
+  ASSERT_EQ(run_game("--headless --seed 3 --display 360x640 --autoplay --frames 11000 --data-dir '" + d.path() +
+                     "/again' --dump-state '" + dump + "'"),
+            0);
+  IniFile later = ini_of(dump);
+  EXPECT_EQ(later.read_string("runtime", "room", ""), "room_game");
+  EXPECT_GT(later.read_real("game", "best", -1), 0);
+  EXPECT_EQ(later.read_real("instances", "trg_tips", -1), 0) << "the tips are done";
+  EXPECT_EQ(later.read_real("game", "ui", -1), 0);
 }

@@ -50,7 +50,7 @@ IniFile dump_of(const std::string& path) {
 TEST(HeadlessRun, FirstLaunchSavesConnectAndTheSecondReachesHome) {
   TempDir d;
   const std::string dump = d.path() + "/state.ini";
-  // The routing frame is the 81st; the tutorial screen hands over to home one frame later.
+  // The routing frame is the 81st: the first launch goes to the tutorial, the second home.
   ASSERT_EQ(run_game("--headless --data-dir '" + d.path() + "/data' --frames 81 --dump-state '" + dump + "'"), 0);
   EXPECT_EQ(dump_of(d.path() + "/data/plane.ini").read_real("game", "connect", 0), 1);
   EXPECT_EQ(dump_of(dump).read_string("runtime", "room", ""), "room_new");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bosses/blocks_boss.h"
+#include "menus/freeze_panel.h"
 #include "core/floating_words.h"
 #include "core/rooms.h"
 #include "core/spawn.h"
@@ -78,6 +79,13 @@ TEST_F(Blocks, HitPointsAndFallingSpeedFollowTheLevel) {
 }
 
 TEST_F(Blocks, CreationLaysTheFloorEndsTheWeaponAndShowsTheTipOnlyUntilBeaten) {
+  {
+    probe::PlaneFixture never_beaten;
+    never_beaten.game.gs.boss_best[6] = 999999999999999.0;
+    spawn(never_beaten.game, "boss_6", 426, -50);
+    EXPECT_EQ(never_beaten.world->count<ui_tip_tetris>(), 1);
+    EXPECT_EQ(never_beaten.world->count<boss_6>(), 0) << "the tip holds the fight still";
+  }
   cha_pl* plane = f.plane();
   plane->mode = 12;
   plane->mode_t = 500;

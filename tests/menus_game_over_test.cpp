@@ -336,6 +336,7 @@ TEST_F(GameOver, AWaitingBoxOffersTheAdvertOnlyWithAnAdvertReadyAndNoCard) {
     give_advert_controller();
     gs().reward = c.reward;
     gs().card = c.card;
+    gs().card_t = now();  // taken just now, so the strip keeps it
     adverts->shows = 0;
     f.frames(1);
     tap(gift_row()->x, gift_row()->y);

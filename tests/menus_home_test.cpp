@@ -338,15 +338,15 @@ TEST_F(HomeTest, TouchesSparkleAndAnEarlyPressFindsNoButton) {
   EXPECT_EQ(f.world->count<bt_start>(), 0);
 }
 
-TEST_F(HomeTest, FirstLaunchReachesHomeThroughTheTutorialScreen) {
+TEST_F(HomeTest, FirstLaunchOpensTheTutorialAndTheNextGoesStraightHome) {
   f.world->start_room(room_begin);
   std::vector<int> rooms;
-  for (int i = 0; i < 90 && f.world->room() != room_home; ++i) {
+  for (int i = 0; i < 120; ++i) {
     frames(1);
     if (rooms.empty() || rooms.back() != f.world->room()) rooms.push_back(f.world->room());
   }
-  EXPECT_EQ(rooms, (std::vector<int>{room_begin, room_new, room_home}));
-  EXPECT_EQ(f.world->count<trg_ui>(), 1);
+  EXPECT_EQ(rooms, (std::vector<int>{room_begin, room_new})) << "the tutorial does not hand over by itself";
+  EXPECT_EQ(f.world->count_of(*TypeRegistry::get().find("trg_new")), 1);
   EXPECT_EQ(f.game.save->connect(), 1) << "the next launch goes straight home";
 }
 

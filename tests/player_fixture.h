@@ -188,6 +188,8 @@ struct PlaneFixture : GameFixture {
     };
     for (const char* n : plane_sounds()) add(n);
     sounds.load_into(audio);
+    // The falling-blocks boss beaten once: its first-time tip would hold every fight still.
+    game.gs.boss_best[6] = 300;
   }
 
   cha_pl* plane(double x = 426, double y = 900) { return world->create<cha_pl>(x, y); }

@@ -29,6 +29,8 @@ struct BossRushTest : ::testing::Test {
 
   void SetUp() override {
     f.world->set_sprites(game_sprites());
+    // The falling-blocks boss beaten once: its first-time tip would hold the rush still.
+    f.game.gs.boss_best[6] = 300;
     f.game.on_spawn = [this](const std::string& type, double, double) {
       spawned.emplace_back(type, static_cast<int>(f.world->frame()));
     };

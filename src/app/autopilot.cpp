@@ -11,6 +11,7 @@
 #include "engine/numbers.h"
 #include "engine/world.h"
 #include "enemies/enemy_base.h"
+#include "menus/rating_panel.h"
 
 namespace zv {
 
@@ -19,7 +20,8 @@ const NamedType kPlane("cha_pl"), kMonsters("enemy_cha_mother"), kHostile("enemy
     kBuff("buff_pl"),
     kCoin("coin"), kCoin1("coin1"), kCoin2("coin2");
 const NamedType kStart("bt_start"), kStartBoss("bt_start_boss"), kReviveFree("bt_relive_free"),
-    kReviveCoin("bt_relive_coin");
+    kReviveCoin("bt_relive_coin"), kTips("trg_tips"), kResume("bt_resume");
+constexpr double kTipsLayer = 4;
 
 // The oldest live, active button of the type that answers in the open layer now.
 bt_mother* ready_button(World& w, const GameState& s, const NamedType& t) {
@@ -76,14 +78,34 @@ void Autopilot::steer(Game& g, InputTracker& input) {
 }
 
 void Autopilot::tap_buttons(Game& g, InputTracker& input) {
+  // A new screen is looked at before it is touched: its overlays settle in its first frame.
+  if (g.world->room() != room_) {
+    room_ = g.world->room();
+    rest_ = kAutopilotTapRest;
+  }
   if (rest_ > 0) {
     --rest_;
     return;
   }
   World& w = *g.world;
   const GameState& s = g.gs;
+  // A guided tip is read with a tap anywhere; one clear of every button will do.
+  if (approx_eq(s.ui, kTipsLayer) && any_exists(w, kTips)) {
+    tap_x_ = 426;
+    tap_y_ = 300;
+    input.touch(TouchAction::down, 0, tap_x_, tap_y_);
+    tapping_ = true;
+    return;
+  }
   bt_mother* b = nullptr;
-  if (approx_eq(s.reward, 1)) b = ready_button(w, s, kReviveFree);
+  // The tips open the pause menu by themselves; the run goes on after them.
+  if (any_exists(w, kTips)) b = ready_button(w, s, kResume);
+  // A request to rate the game is declined.
+  if (!b)
+    w.each<bt_rate_answer>([&](bt_rate_answer& a) {
+      if (!b && a.yes == 0 && approx_eq(a.mode, s.ui) && a.press == 0 && a.shake == 0) b = &a;
+    });
+  if (!b && approx_eq(s.reward, 1)) b = ready_button(w, s, kReviveFree);
   if (!b) {
     b = ready_button(w, s, kReviveCoin);
     // One try per offer: refused for want of coins, the offer is left to run out.

@@ -4,7 +4,9 @@
 // under the boss, else the lowest monster, and keeps out of the way of what would hit it
 // in the next second. Between runs it taps the start button (the boss-mode button after
 // a boss rush), and on the revive offer takes a revive when it can (advert first, then
-// coins) or lets the offer run out, so unattended play never stops.
+// coins) or lets the offer run out; it reads the guided tips with a tap, resumes the
+// pause menu they open and declines a request to rate the game, so unattended play
+// never stops.
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -35,6 +37,7 @@ class Autopilot {
   bool tapping_ = false;
   double tap_x_ = 0, tap_y_ = 0;
   int rest_ = 0;                          // frames to wait before the next tap
+  int room_ = -1;                         // the screen last looked at
   InstanceId coin_tried_ = kNoInstance;   // the coin revive already tried on this offer
   std::unordered_map<InstanceId, std::pair<double, double>> last_seen_;  // hostiles' last places
 };

@@ -89,6 +89,10 @@
 #include "menus/level_start_panel.h"
 
 // Includes: tutorial, guided tips, bonus card.
+#include "menus/bonus_card.h"
+#include "menus/freeze_panel.h"
+#include "menus/guided_tips.h"
+#include "menus/tutorial.h"
 
 // Includes: widgets, settings, achievements, leaderboards.
 #include "menus/achievements.h"
@@ -327,6 +331,13 @@ void install_object_types() {
       type_entry<bt_lv_skip_back>(),
 
       // Tutorial, guided tips, bonus card.
+      type_entry<trg_new>(),
+      type_entry<tips_finger>(),
+      type_entry<trg_tips>(),
+      type_entry<ui_tip_tetris>(),
+      type_entry<ui_card>(),
+      type_entry<bt_card_get>(),
+      type_entry<bt_card_x2>(),
 
       // Widgets, settings, achievements, leaderboards.
       type_entry<bt_back2>(),

@@ -25,11 +25,6 @@ RoomDef room(Room r, const char* controller) {
     Game& g = *static_cast<Game*>(w.context());
     apply_screen_layout(g.gs, w, g.device_display_width(), g.device_display_height());
     if (w.create_by_name(type, kRoomCentre, kRoomHeight / 2) || r == room_begin) return;
-    // Without the tutorial a first launch goes on to the home screen.
-    if (r == room_new) {
-      w.goto_room(room_home);
-      return;
-    }
     // A screen whose controller is not in the game yet still opens like the others.
     screen_fade_in(w);
     if (has_music(r)) w.create<trg_bgm>(0, 0);

@@ -2,6 +2,7 @@
 
 #include "assets/boot_scene.h"
 #include "assets/boss_pictures.h"
+#include "assets/card_pictures.h"
 #include "assets/flash_pictures.h"
 #include "assets/glow_pictures.h"
 #include "assets/menu_pictures.h"
@@ -73,6 +74,15 @@ const std::vector<SpriteGenerator>& sprite_generators() {
       {"s_bt_lv_skip_coin", make_level_coin_button},
       {"s_bt_lv_skip_ads", make_level_advert_button},
       {"s_bt_panel_close", make_panel_close},
+      {"s_ui_card0", make_card0},
+      {"s_ui_card1", make_card1},
+      {"s_ui_card2", make_card2},
+      {"s_ui_card3", make_card3},
+      {"s_ui_card4", make_card4},
+      {"s_ui_card_icon", make_card_icon},
+      {"s_bt_card_get", make_bt_card_get},
+      {"s_bt_card_x2", make_bt_card_x2},
+      {"s_ui_tip_tetris", make_tip_tetris},
   };
   return kTable;
 }

@@ -26,6 +26,12 @@ struct InputFrame {
 
   const TouchPoint& touch(int i) const { return touches[static_cast<std::size_t>(i)]; }
   const KeyState& key(Key k) const { return keys[static_cast<std::size_t>(k)]; }
+  // Whether any touch went down this frame.
+  bool any_pressed() const {
+    for (const TouchPoint& t : touches)
+      if (t.pressed) return true;
+    return false;
+  }
 };
 
 // Raw touch transitions in room units, turned into per-frame state by InputTracker.

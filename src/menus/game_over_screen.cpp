@@ -8,6 +8,7 @@
 #include "effects/shine.h"
 #include "engine/named_type.h"
 #include "engine/world.h"
+#include "menus/card_strip.h"
 #include "menus/coins_offer.h"
 #include "menus/gift_box.h"
 #include "menus/home_screen.h"
@@ -41,12 +42,7 @@ void trg_over::create() {
   apply_screen_layout(s, w, g.device_display_width(), g.device_display_height());
   screen_fade_in(w);
 
-  // The anchor of the bonus-card strip.
-  x = kRoomCentre - 100;
-  y = 35;
-  ttt = 300 * s.card_bonus;
-  image_speed = 0;
-  image_index = card_icon_frame(s.card);
+  set_up_card_strip(*this, ttt);
   sound().loops_pause(1);
   s.font_t = 1;
 
@@ -79,5 +75,7 @@ void trg_over::step() {
       sp_ptc_debris_laser(w, 2, kYellow, kOrange, kRed, 0, 360, t.x, t.y);
   }
 }
+
+void trg_over::draw() { draw_card_strip(*this, ttt); }
 
 }  // namespace zv

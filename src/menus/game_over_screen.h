@@ -12,7 +12,7 @@ struct trg_over : GameObject {
 
   void create() override;
   void step() override;
-  void draw() override {}
+  void draw() override;
 };
 
 }  // namespace zv

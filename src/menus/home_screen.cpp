@@ -13,12 +13,6 @@
 
 namespace zv {
 
-int card_icon_frame(double card) {
-  static const int kFrames[5] = {6, 0, 3, 1, 7};
-  int k = floor_to_int(card);
-  return k >= 1 && k <= 5 ? kFrames[k - 1] : 0;
-}
-
 void touch_sparkle(World& w) {
   for (int i = 0; i < kMaxTouches; ++i) {
     const TouchPoint& t = w.touch(i);
@@ -35,17 +29,15 @@ void trg_ui::create() {
   screen_fade_in(world());
   s.goto_ = 0;
   sound().loops_pause(1);
-  ttt = 300 * s.card_bonus;
   s.font_t = 1;
-  image_speed = 0;
-  image_index = card_icon_frame(s.card);
   world().create<ui_logo3>(kRoomCentre, 530);
-  x = kRoomCentre - 100;
-  y = 35;
+  set_up_card_strip(*this, ttt);
   world().create<trg_bgm>(0, 0);
   if (approx_eq(s.free_re, 1) && approx_eq(s.reward, 1)) start_rewarded_advert(g, ad_reward_free_revive, kOwedAdvertWait);
 }
 
 void trg_ui::step() { touch_sparkle(world()); }
+
+void trg_ui::draw() { draw_card_strip(*this, ttt); }
 
 }  // namespace zv

@@ -1,7 +1,9 @@
 #pragma once
 // The home screen's controller: sets the hub up (fade-in, title, music), settles a
-// free revive whose advert is still owed, and sparkles under the player's finger.
+// free revive whose advert is still owed, draws the bonus-card strip and sparkles under
+// the player's finger.
 #include "core/game.h"
+#include "menus/card_strip.h"
 
 namespace zv {
 
@@ -14,14 +16,12 @@ struct trg_ui : GameObject {
 
   void create() override;
   void step() override;
-  void draw() override {}
+  void draw() override;
 };
 
 // Thin sparks under every finger: 5 where a touch begins, 2 each frame it is held.
 // The menu screens' controllers call it in their step.
 void touch_sparkle(World& w);
 
-// The card-kind icon frame of the controllers' strip for card kinds 1 to 5.
-int card_icon_frame(double card);
 
 }  // namespace zv

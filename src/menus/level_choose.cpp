@@ -14,6 +14,7 @@
 #include "engine/named_type.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
+#include "menus/card_strip.h"
 #include "menus/home_screen.h"
 #include "menus/level_start_panel.h"
 #include "menus/panel_text.h"
@@ -145,12 +146,7 @@ void trg_lv_choose::create() {
   for (const LevelPlace& p : kLevelPlaces) p.make(w, kRoomCentre + p.dx, kRoomHeight - p.from_bottom);
   w.create<bt_back_lv_skip>(kRoomCentre, kRoomHeight - 110);
   screen_fade_in(w);
-  // Where the bonus-card strip's icon stands, as on the other menu screens.
-  ttt = 300 * s.card_bonus;
-  image_speed = 0;
-  image_index = card_icon_frame(s.card);
-  x = kRoomCentre - 100;
-  y = 35;
+  set_up_card_strip(*this, ttt);
   txt0 = text("text0");
 }
 
@@ -159,7 +155,8 @@ void trg_lv_choose::step() { touch_sparkle(world()); }
 void trg_lv_choose::draw() {
   draw_panel_text(*this, kRoomCentre, 120, txt0, 2, kCyan, kTitleShadow, 5, kPlayfieldWidth - 40);
   drag();
-  // The bonus-card strip belongs here too, drawn whatever layer is open.
+  // Unlike the other menu screens, shown whatever layer is open.
+  draw_card_strip(*this, ttt, true);
 }
 
 void trg_lv_choose::drag() {

@@ -15,6 +15,7 @@
 #include "engine/named_type.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
+#include "menus/card_strip.h"
 #include "menus/free_coins.h"
 #include "menus/home_screen.h"
 #include "platform/services.h"
@@ -100,12 +101,15 @@ void trg_shop_garage::create() {
   w.create<bt_plane_slt>(kRoomCentre, kGarageButtonY);
   w.create<ui_logo_shop_garage>(kRoomCentre, 130);
   w.create<trg_bgm>(0, 0);
+  set_up_card_strip(*this, ttt);
 }
 
 void trg_shop_garage::step() {
   touch_sparkle(world());
   carousel_swipe(world(), gs(), xxx);
 }
+
+void trg_shop_garage::draw() { draw_card_strip(*this, ttt); }
 
 void ui_logo_shop_garage::create() {
   ui_mother::create();

@@ -18,11 +18,12 @@ constexpr double kPriceTagY = 670;
 // The controller: opens the screen, sparkles under the finger and swipes the ring.
 struct trg_shop_garage : GameObject {
   ZV_OBJECT(trg_shop_garage, GameObject)
-  double xxx = 0;  // last touch x of the swipe
+  double xxx = 0;    // last touch x of the swipe
+  double ttt = 300;  // seconds the active bonus card lasts
 
   void create() override;
   void step() override;
-  void draw() override {}
+  void draw() override;
 };
 
 // The title above the ring.

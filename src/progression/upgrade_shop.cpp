@@ -9,6 +9,7 @@
 #include "effects/shine.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
+#include "menus/card_strip.h"
 #include "menus/home_screen.h"
 #include "platform/services.h"
 #include "progression/carousel.h"
@@ -54,8 +55,7 @@ void trg_shop_up::create() {
   // A scroll still coasting from the garage must not turn this ring on its own.
   s.msx = 0;
   s.press = 0;
-  x = kRoomCentre - 100;
-  y = 35;
+  set_up_card_strip(*this, ttt);
   w.create<bt_upgrade>(kRoomCentre, kShopButtonY);
   w.create<ui_logo_shop_up>(kRoomCentre, 130);
   w.create<trg_bgm>(0, 0);
@@ -65,6 +65,8 @@ void trg_shop_up::step() {
   touch_sparkle(world());
   carousel_swipe(world(), gs(), xxx);
 }
+
+void trg_shop_up::draw() { draw_card_strip(*this, ttt); }
 
 void ui_logo_shop_up::create() {
   sprite = world().sprites().id_of("s_ui_logo_shop_up");

@@ -18,7 +18,7 @@ struct trg_shop_up : GameObject {
 
   void create() override;
   void step() override;
-  void draw() override {}
+  void draw() override;
 };
 
 // The title above the ring.

@@ -1,0 +1,60 @@
+#include "menus/freeze_panel.h"
+
+#include "core/floating_words.h"
+#include "core/game_colors.h"
+#include "core/sound_names.h"
+#include "core/text_draw.h"
+#include "engine/named_type.h"
+#include "engine/numbers.h"
+#include "engine/world.h"
+#include "run/run_freeze.h"
+
+namespace zv {
+
+namespace {
+
+constexpr double kPanelDepth = -55;  // over the frozen fight and the messages
+constexpr double kTextWidth = 600;
+const NamedType kWidgets("ui_mother");
+
+}  // namespace
+
+void ui_tip_tetris::create() {
+  depth = kPanelDepth;
+  World& w = world();
+  freeze_run(w);
+  if (const TypeDesc* widgets = kWidgets.get()) w.set_active_of(*widgets, false);
+  sprite = w.sprites().id_of("s_ui_tip_tetris");
+  image_speed = 0;
+  image_xscale = image_yscale = 5;
+  reload_texts();
+}
+
+void ui_tip_tetris::draw() {
+  draw_self();
+  World& w = world();
+  const bool cjk = approx_eq(gs().language, 1);
+  TextStyle st;
+  st.font = font();
+  Draw& d = w.draw();
+  // Double size, wrapped to stay inside the playfield.
+  st.xscale = st.yscale = 2;
+  const std::string shown = join_lines(wrap_text(d, txt0, st, kTextWidth));
+  if (!cjk) {
+    st.color = kGrey;
+    d.text(x, y - 330, shown, st);
+  }
+  st.color = kWhite;
+  d.text(x, y - (cjk ? 334 : 335), shown, st);
+  if (approx_eq(ttt, 0) || ttt < 0) {
+    if (w.input().any_pressed()) {
+      destroy();
+      sound().play(snd::press);
+      w.activate_all();
+    }
+  } else {
+    ttt -= 1;
+  }
+}
+
+}  // namespace zv
