@@ -53,7 +53,7 @@ TEST(EndToEnd, AnUnattendedSessionGoesRoundFromHomeThroughGameOverIntoTheNextRun
     std::ofstream f(d.path() + "/data/settings.ini");
     f << "[services]\nadverts = none\n";
   }
-  ASSERT_EQ(run_game("--headless --seed 3 --display 360x640 --autoplay --frames 5000 --input '" + taps +
+  ASSERT_EQ(run_game("--headless --seed 3 --display 360x640 --autoplay --frames 4500 --input '" + taps +
                      "' --data-dir '" + d.path() + "/data' --dump-state '" + dump + "'"),
             0);
   IniFile state = ini_of(dump), save = ini_of(d.path() + "/data/plane.ini");

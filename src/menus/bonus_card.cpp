@@ -4,6 +4,7 @@
 
 #include "core/floating_words.h"
 #include "core/game_colors.h"
+#include "core/widget_depth.h"
 #include "core/rooms.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
@@ -22,7 +23,7 @@ namespace zv {
 
 namespace {
 
-constexpr double kCardDepth = -42;  // over the gift box
+constexpr double kCardDepth = ui_depth(-42);  // over the gift box
 constexpr int kSparks = 40;
 constexpr Color kLabelShadow{204, 74, 34}, kSilver{192, 192, 192};
 

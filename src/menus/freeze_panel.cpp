@@ -2,6 +2,7 @@
 
 #include "core/floating_words.h"
 #include "core/game_colors.h"
+#include "core/widget_depth.h"
 #include "core/sound_names.h"
 #include "core/text_draw.h"
 #include "engine/named_type.h"
@@ -13,7 +14,7 @@ namespace zv {
 
 namespace {
 
-constexpr double kPanelDepth = -55;  // over the frozen fight and the messages
+constexpr double kPanelDepth = ui_depth(-54);  // over the frozen fight and the messages
 constexpr double kTextWidth = 600;
 const NamedType kWidgets("ui_mother");
 

@@ -5,6 +5,7 @@
 
 #include "core/floating_words.h"
 #include "core/game_colors.h"
+#include "core/widget_depth.h"
 #include "core/rooms.h"
 #include "core/screen_layout.h"
 #include "core/text_draw.h"
@@ -18,7 +19,7 @@ namespace zv {
 
 namespace {
 
-constexpr double kTipsDepth = -70;  // over widgets and messages, under the advert overlay
+constexpr double kTipsDepth = ui_depth(-55);  // over widgets and messages, under the advert overlay
 constexpr double kShade = 0.7;
 constexpr double kTextScale = 1.2;
 constexpr double kTextMargin = 20;

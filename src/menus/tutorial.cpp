@@ -4,6 +4,7 @@
 
 #include "core/floating_words.h"
 #include "core/game_colors.h"
+#include "core/widget_depth.h"
 #include "core/rooms.h"
 #include "core/screen_layout.h"
 #include "core/sound_gate.h"
@@ -292,7 +293,7 @@ void trg_new::finish() {
 }
 
 void tips_finger::create() {
-  depth = -46;
+  depth = ui_depth(-46);
   sprite = world().sprites().id_of("s_tips_finger");
   image_speed = 0;
   image_xscale = image_yscale = 5;
