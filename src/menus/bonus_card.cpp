@@ -24,6 +24,7 @@ namespace zv {
 namespace {
 
 constexpr double kCardDepth = ui_depth(-42);  // over the gift box
+constexpr double kCardButtonDepth = ui_depth(-41);  // over the dimming of the open layer
 constexpr int kSparks = 40;
 constexpr Color kLabelShadow{204, 74, 34}, kSilver{192, 192, 192};
 
@@ -165,6 +166,7 @@ void ui_card::leave() {
 
 void bt_card_get::create() {
   bt_mother::create();
+  depth = kCardButtonDepth;
   mode = 1;
   sprite = world().sprites().id_of("s_bt_card_get");
   image_speed = 0;
@@ -186,6 +188,7 @@ void bt_card_get::draw() {
 
 void bt_card_x2::create() {
   bt_mother::create();
+  depth = kCardButtonDepth;
   mode = 1;
   sprite = world().sprites().id_of("s_bt_card_x2");
   image_speed = 0;

@@ -30,7 +30,7 @@ namespace zv {
 namespace {
 
 constexpr double kPlaneHp = 10000000;
-constexpr double kMessageWidth = 600;  // the playfield less a margin
+constexpr double kMessageWidth = 540;  // inside the narrowest view of the playfield
 constexpr double kMessageLife = 90;
 
 const char* const kFightMusic = "sd_bgm_fight";
