@@ -77,7 +77,7 @@ void trg_tips::first_run() {
       break;
     case -4:
       spotlight(s.edge_l, 560, s.edge_r, 760);
-      tip_text(0, kRoomCentre, 500);
+      tip_text(0, kRoomCentre, 500, 560);
       if (tapped()) {
         mode = -3;
         ttt = 15;
@@ -85,7 +85,7 @@ void trg_tips::first_run() {
       break;
     case -3:
       spotlight(kRoomCentre - 50, 751, kRoomCentre + 50, 849);
-      tip_text(1, kRoomCentre, 700);
+      tip_text(1, kRoomCentre, 700, 751);
       if (tapped()) {
         mode = -2;
         ttt = 15;
@@ -93,7 +93,7 @@ void trg_tips::first_run() {
       break;
     case -2:
       spotlight(s.edge_l, 850, s.edge_r, 1050);
-      tip_text(2, kRoomCentre, 800);
+      tip_text(2, kRoomCentre, 800, 850);
       if (tapped()) {
         mode = -1;
         ttt = 90;
@@ -131,7 +131,7 @@ void trg_tips::game_over() {
     return kRoomCentre + dx;
   };
   spotlight(at(t.x1), t.y1, at(t.x2), t.y2);
-  tip_text(t.key, kRoomCentre + t.tx, t.ty);
+  tip_text(t.key, kRoomCentre + t.tx, t.ty, t.y1);
   if (!tapped()) return;
   if (tip < 4) {
     mode = tip + 1;
@@ -154,7 +154,7 @@ void trg_tips::spotlight(double x1, double y1, double x2, double y2) {
 
 // White, in the language's full font, wrapped and kept inside the playfield: a tip beside a
 // button near the edge is narrower, and moves in when even that is too wide.
-void trg_tips::tip_text(int key, double x, double y) {
+void trg_tips::tip_text(int key, double x, double y, double area_top) {
   const GameState& s = gs();
   Draw& d = world().draw();
   TextStyle st;
@@ -168,7 +168,11 @@ void trg_tips::tip_text(int key, double x, double y) {
   for (const std::string& l : lines) widest = std::max(widest, d.text_width(l, st.font) * kTextScale);
   const double half = widest / 2 + kTextMargin;
   x = half * 2 > s.edge_r - s.edge_l ? kRoomCentre : std::clamp(x, s.edge_l + half, s.edge_r - half);
-  const double tall = d.text_height("A", st.font) * kTextScale * static_cast<double>(lines.size());
+  const double line = d.text_height("A", st.font) * kTextScale;
+  const double tall = line * static_cast<double>(lines.size());
+  // A tip above its lit area keeps its last line where a single line would be, so longer
+  // wordings grow upward, away from the control they explain.
+  if (y < area_top) y -= (tall - line) / 2;
   y = std::min(y, kRoomHeight - kTextMargin - tall / 2);
   d.text(x, y, join_lines(lines), st);
 }

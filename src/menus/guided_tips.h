@@ -28,7 +28,7 @@ struct trg_tips : GameObject {
   void game_over();
   bool tapped() const;
   void spotlight(double x1, double y1, double x2, double y2);
-  void tip_text(int key, double x, double y);
+  void tip_text(int key, double x, double y, double area_top);
 };
 
 }  // namespace zv
