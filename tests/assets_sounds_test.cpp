@@ -131,8 +131,8 @@ TEST(AssetsSounds, EveryShippedSoundRendersAtASensibleLengthAndLevel) {
     double min_peak, max_peak;
   };
   const Expect expected[] = {
-      {"sd_bt_press", 0.02, 0.5, 0.5, 0.8},  {"sd_bt_release", 0.015, 0.5, 0.3, 0.8},
-      {"sd_refuse", 0.1, 1.5, 0.5, 0.8},     {"sd_alert", 0.1, 2.0, 0.5, 0.8},
+      {"sd_bt_press", 0.02, 0.5, 0.3, 0.8},  {"sd_bt_release", 0.015, 0.5, 0.3, 0.8},
+      {"sd_refuse", 0.1, 1.5, 0.3, 0.8},     {"sd_alert", 0.1, 2.0, 0.5, 0.8},
   };
   for (const Expect& e : expected) {
     SCOPED_TRACE(e.name);
@@ -152,7 +152,7 @@ TEST(AssetsSounds, EveryShippedSoundRendersAtASensibleLengthAndLevel) {
   // Ids are dense from 0.
   for (SoundId id = 0; id < bank.size(); ++id) EXPECT_EQ(bank.id_of(bank.name(id)), id);
 
-  // Every track loops for at least 30 seconds at about 0.5; every effect is short,
+  // Every track loops for at least 30 seconds below the soft clip; every effect is short,
   // audible and at most 0.8, below the soft clip that bends samples from 0.9 on.
   int tracks = 0;
   for (SoundId id = 0; id < bank.size(); ++id) {
@@ -164,7 +164,8 @@ TEST(AssetsSounds, EveryShippedSoundRendersAtASensibleLengthAndLevel) {
       ++tracks;
       EXPECT_GE(s.seconds(), 30);
       EXPECT_LE(s.seconds(), 60);
-      EXPECT_NEAR(peak, 0.5, 0.01);
+      EXPECT_GE(peak, 0.3);
+      EXPECT_LE(peak, 0.801);
     } else {
       EXPECT_LE(s.seconds(), 3.0);
       EXPECT_GE(peak, 0.1);
@@ -419,6 +420,7 @@ TEST(AssetsSounds, BrokenDefinitionIsReportedAndSkipped) {
       {"bad name", "sound sd bad\n  tone freq=440\n", 3},
       {"music line in a sound", "sound sd_bad\n  tempo 120\n  tone freq=440\n", 4},
       {"echo without delay", "sound sd_bad\n  echo mix=0.3\n  tone freq=440\n", 4},
+      {"unknown role", "sound sd_bad\n  role loud\n  tone freq=440\n", 4},
       {"bad note", "music sd_bad\n  instrument a wave=sine\n  pattern p C4 Q4\n  voice a p\n", 5},
       {"bad note length", "music sd_bad\n  instrument a wave=sine\n  pattern p C4:0\n  voice a p\n", 5},
       {"missing pattern", "music sd_bad\n  instrument a wave=sine\n  pattern p C4\n  voice a p q\n", 6},

@@ -64,6 +64,10 @@ bool SoundBank::is_music(SoundId id) const {
   return id >= 0 && id < size() && entries_[static_cast<size_t>(id)].music;
 }
 
+const SoundDefinition* SoundBank::definition(SoundId id) const {
+  return id >= 0 && id < size() ? entries_[static_cast<size_t>(id)].def.get() : nullptr;
+}
+
 double SoundBank::seconds(SoundId id) const {
   if (id < 0 || id >= size()) return 0;
   const Entry& e = entries_[static_cast<size_t>(id)];

@@ -21,6 +21,7 @@ class SoundBank {
   const SoundSamples* samples(SoundId id) const;  // null when unknown; rendered on first call
   const std::string& name(SoundId id) const;      // empty when unknown
   bool is_music(SoundId id) const;
+  const SoundDefinition* definition(SoundId id) const;  // null for ready-made samples
   double seconds(SoundId id) const;  // 0 when unknown
   int size() const { return static_cast<int>(entries_.size()); }
   // Hands every sound to the audio backend under its id, as a recipe where it has one.

@@ -1,5 +1,6 @@
 #pragma once
 // A sound effect: a few tones layered in time, an optional echo and a target peak.
+#include <string>
 #include <vector>
 
 #include "assets/sound_synth.h"
@@ -18,7 +19,13 @@ struct SoundEffect {
   Echo echo;
   double peak = 0.7;  // the loudest sample after normalising; 0 keeps the raw mix
   double loop = 0;    // seconds of a sound played on repeat; 0 for a sound played once
+  // How loud it should sound beside the others: "rapid" for what repeats several times a
+  // second (shots), "effect", "big" for the moments of a run, "alert" for warnings.
+  std::string role = "effect";
 };
+
+// Ramp at each end of a one-shot, so no sound starts or stops on a step (a click).
+constexpr double kEffectFadeSeconds = 0.004;
 
 // Until the last release and echo have died away.
 double effect_seconds(const SoundEffect& effect);

@@ -1,5 +1,7 @@
 #include "assets/sound_source.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -193,6 +195,11 @@ class Parser {
       double v;
       if (w.size() != 2 || !number_in(w[1], {0, 1}, v)) return fail(no, "expected: peak LEVEL, from 0 to 1");
       (draft_.def.music ? draft_.def.song.peak : draft_.def.effect.peak) = v;
+    } else if (!draft_.def.music && w[0] == "role") {
+      static const char* const kRoles[] = {"rapid", "effect", "big", "alert"};
+      if (w.size() != 2 || std::find(std::begin(kRoles), std::end(kRoles), w[1]) == std::end(kRoles))
+        return fail(no, "expected: role rapid, effect, big or alert");
+      draft_.def.effect.role = w[1];
     } else if (w[0] == "echo") {
       echo(w, no);
     } else if (!draft_.def.music && w[0] == "loop") {
