@@ -28,7 +28,9 @@ TEST(Options, EveryOptionParsesAndMistakesAreExplained) {
 
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--display", "768"}, {"--display", "0x5"},
-      {"--screenshot", "a.png"}, {"--screenshot", "5:"}, {"--bogus"}, {"--seed", "1.5"}};
+      {"--screenshot", "a.png"}, {"--screenshot", "5:"}, {"--bogus"}, {"--seed", "1.5"},
+      {"--now", ""}, {"--data-dir", ""}, {"--input", ""}, {"--display", "4097x100"},
+      {"--screenshot", "10:a.png", "--frames", "10"}, {"--frames", "0", "--screenshot", "0:a.png"}};
   for (const auto& args : bad) {
     Options x;
     std::string e;
