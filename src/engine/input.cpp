@@ -1,6 +1,25 @@
 #include "engine/input.h"
 
+#include <algorithm>
+
 namespace zv {
+
+namespace {
+
+double axis(const InputFrame& f, Key minus, Key plus, double stick) {
+  double keys = (f.key(plus).held ? 1.0 : 0.0) - (f.key(minus).held ? 1.0 : 0.0);
+  return std::clamp(keys + stick, -1.0, 1.0);
+}
+
+}  // namespace
+
+double InputFrame::steer_x() const { return axis(*this, Key::left, Key::right, stick_x); }
+double InputFrame::steer_y() const { return axis(*this, Key::up, Key::down, stick_y); }
+
+void InputTracker::stick(double x, double y) {
+  state_.stick_x = std::clamp(x, -1.0, 1.0);
+  state_.stick_y = std::clamp(y, -1.0, 1.0);
+}
 
 void InputTracker::touch(TouchAction action, int index, double x, double y) {
   if (index < 0 || index >= kMaxTouches) return;
@@ -48,6 +67,7 @@ InputFrame InputTracker::next_frame() {
     k.pressed = false;
     k.released = false;
   }
+  state_.focus_lost = false;
   return out;
 }
 

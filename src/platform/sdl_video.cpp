@@ -14,39 +14,54 @@ namespace zv {
 
 namespace {
 
-bool key_of(SDL_Keycode sym, Key& out) {
-  switch (sym) {
-    case SDLK_SPACE:
-      out = Key::space;
-      return true;
-    case SDLK_KP_PLUS:
-      out = Key::keypad_plus;
-      return true;
-    case SDLK_ESCAPE:
-      out = Key::escape;
-      return true;
-    case SDLK_F11:
-      out = Key::f11;
-      return true;
-    case SDLK_LEFT:
-      out = Key::left;
-      return true;
-    case SDLK_RIGHT:
-      out = Key::right;
-      return true;
-    case SDLK_UP:
-      out = Key::up;
-      return true;
-    case SDLK_DOWN:
-      out = Key::down;
-      return true;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      out = Key::enter;
-      return true;
-    default:
-      return false;
+// WASD by position, so they sit under the left hand on any keyboard layout.
+bool key_of(const SDL_Keysym& k, Key& out) {
+  switch (k.scancode) {
+    case SDL_SCANCODE_W: out = Key::up; return true;
+    case SDL_SCANCODE_A: out = Key::left; return true;
+    case SDL_SCANCODE_S: out = Key::down; return true;
+    case SDL_SCANCODE_D: out = Key::right; return true;
+    default: break;
   }
+  switch (k.sym) {
+    case SDLK_SPACE: out = Key::space; return true;
+    case SDLK_KP_PLUS: out = Key::keypad_plus; return true;
+    case SDLK_ESCAPE: out = Key::escape; return true;
+    case SDLK_F11: out = Key::f11; return true;
+    case SDLK_LEFT: out = Key::left; return true;
+    case SDLK_RIGHT: out = Key::right; return true;
+    case SDLK_UP: out = Key::up; return true;
+    case SDLK_DOWN: out = Key::down; return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: out = Key::enter; return true;
+    case SDLK_p: out = Key::pause; return true;
+    case SDLK_b: out = Key::bomb; return true;
+    default: return false;
+  }
+}
+
+bool button_key(Uint8 button, Key& out) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = Key::left; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = Key::right; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = Key::up; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = Key::down; return true;
+    case SDL_CONTROLLER_BUTTON_A: out = Key::enter; return true;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK: out = Key::escape; return true;
+    case SDL_CONTROLLER_BUTTON_START: out = Key::pause; return true;
+    case SDL_CONTROLLER_BUTTON_X: out = Key::bomb; return true;
+    default: return false;
+  }
+}
+
+// A resting stick is rarely at zero; below this it does not steer.
+constexpr double kStickDeadZone = 0.25;
+
+double stick_axis(Sint16 value) {
+  double v = std::max(-1.0, value / 32767.0);
+  if (std::abs(v) < kStickDeadZone) return 0;
+  return (v - std::copysign(kStickDeadZone, v)) / (1 - kStickDeadZone);
 }
 
 // With no screen SDL falls back to drivers that draw nowhere. Fine when asked for by
@@ -93,6 +108,10 @@ void SdlVideo::close() {
   renderer_ = nullptr;
   window_ = nullptr;
   surface_ = nullptr;
+  for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+  controllers_.clear();
+  if (controllers_init_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  controllers_init_ = false;
   if (video_init_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   video_init_ = false;
   port_w_ = port_h_ = 0;
@@ -142,6 +161,8 @@ bool SdlVideo::open_window(const VideoOptions& o, std::string* error) {
     set_error(error, "no display found; run with --headless");
     return false;
   }
+  // Controllers already plugged in arrive as added devices on the first poll.
+  controllers_init_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   int w = o.display_w, h = o.display_h;
   if (w <= 0 || h <= 0) {
     SDL_Rect usable{0, 0, 0, 0};
@@ -269,6 +290,7 @@ void SdlVideo::enter_background(InputTracker& in, VideoEvents& ev) {
   in_background_ = true;
   ev.went_to_background = true;
   release_touches(in);
+  if (!focus_lost_) in.focus_lost();
 }
 
 void SdlVideo::leave_background(VideoEvents& ev) {
@@ -284,12 +306,34 @@ void SdlVideo::lose_focus(InputTracker& in) {
   if (in_background_ || focus_lost_) return;
   focus_lost_ = true;
   release_touches(in);
+  in.focus_lost();
 }
 
 void SdlVideo::regain_focus(VideoEvents& ev) {
   if (!focus_lost_) return;
   focus_lost_ = false;
   if (!in_background_) ev.returned_from_background = true;
+}
+
+// SDL's own database maps the controller; one it does not know is left alone.
+void SdlVideo::open_controller(int device_index) {
+  if (!controllers_init_ || !SDL_IsGameController(device_index)) return;
+  if (SDL_GameController* c = SDL_GameControllerOpen(device_index)) controllers_.push_back(c);
+}
+
+// A controller pulled out while steering stops steering.
+void SdlVideo::close_controller(int instance_id, InputTracker& in) {
+  for (size_t i = 0; i < controllers_.size(); ++i) {
+    SDL_Joystick* j = SDL_GameControllerGetJoystick(controllers_[i]);
+    if (j && SDL_JoystickInstanceID(j) != instance_id) continue;
+    SDL_GameControllerClose(controllers_[i]);
+    controllers_.erase(controllers_.begin() + static_cast<long>(i));
+    break;
+  }
+  stick_x_ = stick_y_ = 0;
+  in.stick(0, 0);
+  for (Key k : {Key::left, Key::right, Key::up, Key::down, Key::enter, Key::escape, Key::pause, Key::bomb})
+    in.key(k, false);
 }
 
 void SdlVideo::handle(const SDL_Event& e, InputTracker& in, const ViewRect& view, VideoEvents& ev) {
@@ -395,11 +439,33 @@ void SdlVideo::handle(const SDL_Event& e, InputTracker& in, const ViewRect& view
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       Key k;
-      if (!key_of(e.key.keysym.sym, k)) break;
+      if (!key_of(e.key.keysym, k)) break;
       bool down = e.type == SDL_KEYDOWN;
       if (down && e.key.repeat) break;
+      if (k == Key::enter && (e.key.keysym.mod & KMOD_ALT)) {
+        if (down) toggle_fullscreen();
+        break;  // not a press of the start button as well
+      }
       if (down && k == Key::f11) toggle_fullscreen();
       in.key(k, down);
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+      open_controller(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      close_controller(e.cdevice.which, in);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_x_ = stick_axis(e.caxis.value);
+      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_y_ = stick_axis(e.caxis.value);
+      else break;
+      in.stick(stick_x_, stick_y_);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      Key k;
+      if (button_key(e.cbutton.button, k)) in.key(k, e.type == SDL_CONTROLLERBUTTONDOWN);
       break;
     }
     default:

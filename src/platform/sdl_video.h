@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/draw.h"
 #include "engine/image.h"
@@ -18,6 +19,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace zv {
@@ -85,6 +87,8 @@ class SdlVideo {
   void leave_background(VideoEvents& ev);
   void lose_focus(InputTracker& in);
   void regain_focus(VideoEvents& ev);
+  void open_controller(int device_index);
+  void close_controller(int instance_id, InputTracker& in);
   void close();
 
   FontSet fonts_;
@@ -97,11 +101,14 @@ class SdlVideo {
   // still be read back after the window's buffers have been swapped.
   SDL_Texture* target_ = nullptr;
   bool video_init_ = false;
+  bool controllers_init_ = false;
   int port_w_ = 0, port_h_ = 0;
   bool in_background_ = false;
   bool seen_ = false;  // exposed or focused once since the window opened
   bool focus_lost_ = false;
   bool mouse_down_ = false;
+  std::vector<_SDL_GameController*> controllers_;
+  double stick_x_ = 0, stick_y_ = 0;
   std::array<int64_t, kMaxTouches> finger_{};  // SDL finger id per touch slot
   std::array<bool, kMaxTouches> finger_used_{};
   std::array<double, kMaxTouches> touch_x_{}, touch_y_{};  // last room position per slot

@@ -97,7 +97,9 @@ void bt_bomb::draw() {
   GameState& g = gs();
   Draw& d = w.draw();
 
-  if (touched_inside()) {
+  // The bomb key counts only in the fight itself, not on the pause menu or its lead-in.
+  const bool key = w.key(Key::bomb).pressed && g.ui == 0 && g.pause <= 0;
+  if (touched_inside() || key) {
     if (g.bomb > 0 && approx_eq(cd, 0)) fire();
     else sound().play(snd::refuse);
   }

@@ -149,6 +149,13 @@ void cha_pl::steer() {
     y = clamp(yyy + g.ctrl * (t.y - my), size, w.room_height() - size);
     return;
   }
+  // Keys and a controller steer only while no finger does, at the pace of a brisk drag
+  // scaled by the same sensitivity.
+  const InputFrame& in = w.input();
+  const double sx = in.steer_x(), sy = in.steer_y();
+  if (sx == 0 && sy == 0) return;
+  x = clamp(x + kKeySteerSpeed * g.ctrl * sx, g.edge_l + size, g.edge_r - size);
+  y = clamp(y + kKeySteerSpeed * g.ctrl * sy, size, w.room_height() - size);
 }
 
 void cha_pl::run_magnet() {

@@ -11,6 +11,8 @@ namespace zv {
 
 constexpr double kPlaneDepth = 0;
 constexpr double kPlaneStartY = 900;
+// Room units a frame at sensitivity 1 when steered by keys or a stick held fully over.
+constexpr double kKeySteerSpeed = 6;
 
 struct cha_pl : GameObject {
   ZV_OBJECT(cha_pl, GameObject)

@@ -20,7 +20,9 @@ void bt_pause::pressed() { open_pause_menu(game()); }
 
 void bt_pause::step() {
   DeviceFacts* device = game().device;
-  if (device && device->take_returned_from_background()) open_pause_menu(game());
+  const World& w = world();
+  const bool asked = w.key(Key::pause).pressed || w.key(Key::escape).pressed || w.input().focus_lost;
+  if ((device && device->take_returned_from_background()) || asked) open_pause_menu(game());
 }
 
 }  // namespace zv

@@ -70,6 +70,18 @@ void bt_resume::create() {
   mode = 1;
   sprite = world().sprites().id_of("s_bt_resume");
   image_speed = 0;
+  opened_at = world().frame();
+}
+
+// The key that opened the menu is still pressed in the frame it opens.
+void bt_resume::step() {
+  bt_mother::step();
+  const World& w = world();
+  if (w.frame() == opened_at || gs().ui != mode) return;
+  if (w.key(Key::pause).pressed || w.key(Key::escape).pressed || w.key(Key::enter).pressed) {
+    sound().play(snd::release);
+    action();
+  }
 }
 
 void bt_resume::action() { resume_from_pause(game()); }

@@ -17,10 +17,13 @@ void open_pause_menu(Game& g, double layer = 1);
 // Thaws the run, closes the menu and gives the pause button back.
 void resume_from_pause(Game& g);
 
-// Closes the menu and starts the lead-in, when a press is released on it; layer 1.
+// Closes the menu and starts the lead-in, when a press is released on it or on
+// Escape, P, Enter or a controller's start or A; layer 1.
 struct bt_resume : bt_mother {
   ZV_OBJECT(bt_resume, bt_mother)
+  long opened_at = -1;
   void create() override;
+  void step() override;
   void action() override;
 };
 
