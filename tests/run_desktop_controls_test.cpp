@@ -15,6 +15,7 @@
 #include "player/plane.h"
 #include "run/pause_button.h"
 #include "run/pause_menu.h"
+#include "run/run_steps.h"
 #include "shipped_sprites.h"
 
 using namespace zv;
@@ -219,4 +220,23 @@ TEST(DesktopControls, AltEnterTogglesFullscreenWithoutPressingEnter) {
   EXPECT_FALSE(t.in.next_frame().key(Key::enter).pressed);
   t.send(key_event(true, SDLK_RETURN));
   EXPECT_TRUE(t.in.next_frame().key(Key::enter).pressed);
+}
+
+TEST(DesktopControls, ClosingTheWindowMidRunKeepsTheCoinsCollectedAndWritesNothingElsewhere) {
+  DesktopRig t;
+  t.g.gold += 37;
+  const double gold = t.g.gold;
+  save_run_on_quit(t.f.game);
+  GameState saved;
+  SaveFile(t.f.save_path()).load(saved);
+  EXPECT_EQ(saved.gold, gold);
+
+  GameFixture home;
+  home.world->start_room(room_home);
+  home.frames(1);
+  home.game.gs.gold = 999;
+  save_run_on_quit(home.game);
+  GameState untouched;
+  SaveFile(home.save_path()).load(untouched);
+  EXPECT_NE(untouched.gold, 999);
 }

@@ -26,12 +26,14 @@
 #include "assets/wav_file.h"
 #include "assets/word_logos.h"
 #include "core/fonts.h"
+#include "core/rooms.h"
 #include "core/game.h"
 #include "core/screen_layout.h"
 #include "engine/simulated_audio.h"
 #include "engine/world.h"
 #include "platform/data_dir.h"
 #include "platform/desktop_services.h"
+#include "platform/desktop_settings.h"
 #include "platform/device_facts.h"
 #include "platform/pictures_dir.h"
 #include "platform/png_file.h"
@@ -43,6 +45,7 @@
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/text_ink.h"
+#include "run/run_steps.h"
 
 namespace zv {
 
@@ -141,12 +144,17 @@ int run_app(const Options& o, const std::string& exe_dir) {
   for (const AssetMessage& m : sound_report.messages) std::fprintf(stderr, "zorvane: %s\n", m.text().c_str());
   if (!o.write_sounds.empty()) return write_sounds(sounds, o.write_sounds);
 
+  std::string data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
+  const std::string desktop_path = desktop_settings_path(data_dir);
+  DesktopSettings desktop = load_desktop_settings(desktop_path);
+
   // Video first: without a display and without --headless there is nothing to do.
   SdlVideo video;
   VideoOptions vo;
   vo.headless = o.headless;
   vo.display_w = o.display_w;
   vo.display_h = o.display_h;
+  vo.place = desktop.window;
   std::string error;
   if (!video.open(vo, &error)) {
     std::fprintf(stderr, "zorvane: %s\n", error.c_str());
@@ -158,7 +166,6 @@ int run_app(const Options& o, const std::string& exe_dir) {
                          "fonts-wqy-microhei, or any font that fontconfig knows\n");
   video.set_icon(window_icon(sprites));
 
-  std::string data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
   if (!ensure_dir(data_dir))
     std::fprintf(stderr, "zorvane: cannot create the data folder %s; progress will not be saved\n",
                  data_dir.c_str());
@@ -265,7 +272,10 @@ int run_app(const Options& o, const std::string& exe_dir) {
   for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
     VideoEvents ev;
     video.poll(input, world.visible_view(), ev);
-    if (ev.quit) break;
+    if (ev.quit) {
+      save_run_on_quit(game);
+      break;
+    }
     if (ev.resized) {
       device.display_width = world.port_w = ev.port_w;
       device.display_height = world.port_h = ev.port_h;
@@ -280,6 +290,9 @@ int run_app(const Options& o, const std::string& exe_dir) {
     // An advert the game draws itself takes the screen, as a phone's would.
     if (services.adverts && services.adverts->screen().on_screen) frame_input = InputFrame{};
     world.run_frame(frame_input, draw);
+    // The cursor would sit over the plane while steering; menus need it.
+    const bool steering = (world.room() == room_game || world.room() == room_bsmd) && game.gs.ui == 0;
+    video.show_cursor(!steering);
     // The run controllers do game work in their draw event, so "drawing" is the draw
     // phase as a whole; "logic" is everything else the world does.
     double logic_ms = world.last_logic_ms();
@@ -312,6 +325,11 @@ int run_app(const Options& o, const std::string& exe_dir) {
 
   photos.finish();
   report_failed_screenshots(photos, o, screenshot_failed);
+  if (!video.headless()) {
+    desktop.window = video.window_place();
+    if (!save_desktop_settings(desktop_path, desktop))
+      std::fprintf(stderr, "zorvane: cannot write %s; the window's place is not remembered\n", desktop_path.c_str());
+  }
   if (!o.dump_state.empty() && !write_state_dump(o.dump_state, game, world))
     std::fprintf(stderr, "zorvane: cannot write the state dump %s\n", o.dump_state.c_str());
   if (o.bench) {

@@ -55,6 +55,20 @@ bool button_key(Uint8 button, Key& out) {
   }
 }
 
+constexpr int kMinWindowW = 360, kMinWindowH = 640;
+
+// A place saved on a monitor since unplugged would open the window out of sight.
+bool place_on_a_display(const WindowPlace& p) {
+  SDL_Rect r{p.x, p.y, std::max(p.w, 1), std::max(p.h, 1)};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect d;
+    SDL_Rect overlap;
+    if (SDL_GetDisplayBounds(i, &d) == 0 && SDL_IntersectRect(&r, &d, &overlap) && overlap.w >= 100 && overlap.h >= 100)
+      return true;
+  }
+  return false;
+}
+
 // A resting stick is rarely at zero; below this it does not steer.
 constexpr double kStickDeadZone = 0.25;
 
@@ -173,8 +187,17 @@ bool SdlVideo::open_window(const VideoOptions& o, std::string* error) {
     h = std::max(160, static_cast<int>(std::lround(usable.h * 0.85)));
     w = static_cast<int>(std::lround(h * 9.0 / 16.0));
   }
-  window_ = SDL_CreateWindow("Zorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  const bool asked_size = o.display_w > 0 && o.display_h > 0;
+  if (!asked_size && o.place.known && place_on_a_display(o.place)) {
+    x = o.place.x;
+    y = o.place.y;
+    w = std::max(kMinWindowW, o.place.w);
+    h = std::max(kMinWindowH, o.place.h);
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.place.fullscreen && !asked_size) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Zorvane", x, y, w, h, flags);
   if (!window_) {
     set_error(error, std::string("cannot open a window: ") + SDL_GetError());
     return false;
@@ -190,8 +213,34 @@ bool SdlVideo::open_window(const VideoOptions& o, std::string* error) {
     set_error(error, std::string("cannot create a renderer: ") + SDL_GetError());
     return false;
   }
+  // Below this the buttons of the widest language's menus would overlap; a smaller
+  // size asked for on the command line is still honoured.
+  SDL_SetWindowMinimumSize(window_, std::min(kMinWindowW, w), std::min(kMinWindowH, h));
+  windowed_.w = w;
+  windowed_.h = h;
+  note_windowed_place();
   make_target();
   return true;
+}
+
+void SdlVideo::note_windowed_place() {
+  if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)))
+    return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  windowed_.known = true;
+}
+
+WindowPlace SdlVideo::window_place() const {
+  WindowPlace p = windowed_;
+  p.fullscreen = window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  return p;
+}
+
+void SdlVideo::show_cursor(bool shown) {
+  if (!window_ || cursor_shown_ == static_cast<int>(shown)) return;
+  cursor_shown_ = shown;
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 bool SdlVideo::make_target() {
@@ -363,7 +412,11 @@ void SdlVideo::handle(const SDL_Event& e, InputTracker& in, const ViewRect& view
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
+        case SDL_WINDOWEVENT_MOVED:
+          note_windowed_place();
+          break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          note_windowed_place();
           if (window_) make_target();
           ev.resized = true;
           ev.port_w = port_w_;

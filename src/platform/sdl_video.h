@@ -12,6 +12,7 @@
 #include "engine/image.h"
 #include "engine/input.h"
 #include "engine/recording_draw.h"
+#include "platform/desktop_settings.h"
 #include "platform/font_set.h"
 #include "platform/sdl_draw.h"
 
@@ -31,6 +32,9 @@ struct VideoOptions {
   // Size in pixels; 0 picks the default: 720x1280 headless, else a portrait window
   // about 85% of the desktop's usable height.
   int display_w = 0, display_h = 0;
+  // Where the window was last time; used when no size is asked for and the place
+  // still lies on a display.
+  WindowPlace place;
 };
 
 // What happened during one poll(); poll() clears it first.
@@ -76,6 +80,9 @@ class SdlVideo {
   // One event, as poll() handles it; public so it can be driven without a display.
   void handle(const SDL_Event& e, InputTracker& in, const ViewRect& view, VideoEvents& ev);
   void toggle_fullscreen();
+  // The window's place and size when not fullscreen, and whether it is fullscreen now.
+  WindowPlace window_place() const;
+  void show_cursor(bool shown);
 
  private:
   bool open_headless(int w, int h, std::string* error);
@@ -89,6 +96,7 @@ class SdlVideo {
   void regain_focus(VideoEvents& ev);
   void open_controller(int device_index);
   void close_controller(int instance_id, InputTracker& in);
+  void note_windowed_place();
   void close();
 
   FontSet fonts_;
@@ -102,6 +110,8 @@ class SdlVideo {
   SDL_Texture* target_ = nullptr;
   bool video_init_ = false;
   bool controllers_init_ = false;
+  WindowPlace windowed_;
+  int cursor_shown_ = -1;
   int port_w_ = 0, port_h_ = 0;
   bool in_background_ = false;
   bool seen_ = false;  // exposed or focused once since the window opened

@@ -85,4 +85,10 @@ void death_hand_off(Game& g) {
   if (g.save) g.save->write(s, {&s.gold});
 }
 
+void save_run_on_quit(Game& g) {
+  if (!g.world || !g.save) return;
+  const int r = g.world->room();
+  if (r == room_game || r == room_bsmd) g.save->write(g.gs, {&g.gs.gold});
+}
+
 }  // namespace zv

@@ -23,4 +23,8 @@ void release_rocks(Game& g, double& t_rock, double large_hp);
 // game-over screen after that.
 void death_hand_off(Game& g);
 
+// The window closed in the middle of a run: the coins collected so far are written as
+// the run's checkpoint, so quitting loses none of them. Elsewhere nothing is written.
+void save_run_on_quit(Game& g);
+
 }  // namespace zv
