@@ -240,3 +240,29 @@ TEST(DesktopControls, ClosingTheWindowMidRunKeepsTheCoinsCollectedAndWritesNothi
   SaveFile(home.save_path()).load(untouched);
   EXPECT_NE(untouched.gold, 999);
 }
+
+TEST(DesktopControls, EnterPressesStartAndEscapeGoesBackOnMenus) {
+  GameFixture home;
+  home.world->set_sprites(game_sprites());
+  home.world->start_room(room_home);
+  home.frames(46);  // the buttons come in with the title
+  InputTracker in;
+  in.key(Key::escape, true);  // no back button on the home screen: nothing happens
+  home.frame(in);
+  EXPECT_EQ(home.world->room(), room_home);
+  in.key(Key::escape, false);
+  in.key(Key::enter, true);
+  home.frame(in);
+  home.frames(1);
+  EXPECT_EQ(home.world->room(), room_game);
+
+  GameFixture shop;
+  shop.world->set_sprites(game_sprites());
+  shop.world->start_room(room_shop_up);
+  shop.frames(3);
+  InputTracker keys;
+  keys.key(Key::escape, true);
+  shop.frame(keys);
+  shop.frames(1);
+  EXPECT_EQ(shop.world->room(), room_home);
+}

@@ -36,6 +36,12 @@ void bt_mother::step() {
   }
 }
 
+void bt_mother::act_on_key(Key k) {
+  if (!world().key(k).pressed || gs().ui != mode || shake > 0) return;
+  sound().play(snd::release);
+  action();
+}
+
 void bt_mother::refuse(const std::string& reason) { refuse_from(reason, x, y - 80); }
 
 void bt_mother::refuse_from(const std::string& reason, double at_x, double at_y) {

@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/screen_widget.h"
+#include "engine/input.h"
 #include "core/widget_depth.h"
 
 namespace zv {
@@ -23,6 +24,9 @@ struct bt_mother : ui_mother {
 
   // The button's own action, when a press is released on it.
   virtual void action() {}
+  // Acts as a completed press when key `k` went down and the button's layer is open:
+  // the keyboard's and a controller's way to the same button.
+  void act_on_key(Key k);
   // Shakes for 12 frames, plays the refusal sound and floats the reason.
   void refuse(const std::string& reason);
   // The same with the reason floating from (x, y) instead of from the button.

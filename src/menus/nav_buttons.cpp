@@ -31,6 +31,11 @@ void bt_back::create() {
   image_speed = 0;
 }
 
+void bt_back::step() {
+  bt_mother::step();
+  act_on_key(Key::escape);
+}
+
 void bt_back::action() { world().goto_room(approx_eq(gs().goto_, 0) ? room_home : room_over); }
 
 void bt_back::set_field(const std::string& name, double value) {

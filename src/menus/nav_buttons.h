@@ -16,9 +16,11 @@ struct bt_home : bt_mother {
 };
 
 // Inside a run it shows the run's variant of its picture.
+// Escape or a controller's B presses it.
 struct bt_back : bt_mother {
   ZV_OBJECT(bt_back, bt_mother)
   void create() override;
+  void step() override;
   void action() override;
   void set_field(const std::string& name, double value) override;
 };

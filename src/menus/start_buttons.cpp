@@ -34,6 +34,11 @@ void bt_start::create() {
   for (const CompanionPlace& c : kStartCompanions) spawn(game(), c.type, x + c.dx, y + c.dy);
 }
 
+void bt_start::step() {
+  bt_mother::step();
+  act_on_key(Key::enter);
+}
+
 void bt_start::action() {
   GameState& s = gs();
   world().goto_room(room_game);

@@ -7,10 +7,11 @@
 
 namespace zv {
 
-// Starts a normal run from the first stage.
+// Starts a normal run from the first stage; Enter or a controller's A presses it.
 struct bt_start : bt_mother {
   ZV_OBJECT(bt_start, bt_mother)
   void create() override;
+  void step() override;
   void action() override;
 };
 
