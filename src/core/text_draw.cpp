@@ -1,6 +1,7 @@
 #include "core/text_draw.h"
 
 #include <cstdint>
+#include <string>
 
 namespace zv {
 
@@ -29,6 +30,55 @@ uint32_t code_point_at(const std::string& s, size_t i) {
 bool breaks_anywhere(const std::string& s, size_t i) {
   uint32_t cp = code_point_at(s, i);
   return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+// Marks that may not begin a line (closing brackets and punctuation, small kana and
+// the iteration marks) and those that may not end one (opening brackets).
+constexpr const char* kNoLineStart[] = {"、", "。", "，", "．", "・", "：", "；", "？", "！", "」", "』", "）", "］", "｝",
+                                        "〉", "》", "】", "〕", "〙", "〛", "”", "’", "ー", "々", "ゝ", "ゞ", "ヽ", "ヾ",
+                                        "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ", "ゥ", "ェ",
+                                        "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ", "ヵ", "ヶ", "…", "‥", "〜"};
+constexpr const char* kNoLineEnd[] = {"「", "『", "（", "［", "｛", "〈", "《", "【", "〔", "〘", "〚", "“", "‘"};
+
+template <size_t N>
+bool starts_with_any(const std::string& s, size_t at, const char* const (&marks)[N]) {
+  for (const char* m : marks)
+    if (s.compare(at, std::char_traits<char>::length(m), m) == 0) return true;
+  return false;
+}
+
+// Start of the last character of a non-empty string.
+size_t last_char_at(const std::string& s) {
+  size_t i = s.size() - 1;
+  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+  return i;
+}
+
+// Moves characters from the end of `line` to the front of `next` until neither the
+// break leaves `next` starting with a closing mark nor `line` ending with an opening one.
+// A line is never emptied this way; false when the break cannot be mended, so that the
+// closing mark must hang past the width instead.
+bool keep_marks_together(std::string& line, std::string& next) {
+  while (!line.empty()) {
+    size_t cut = last_char_at(line);
+    const bool closing_next = starts_with_any(next, 0, kNoLineStart);
+    const bool opening_last = starts_with_any(line, cut, kNoLineEnd);
+    if (!closing_next && !opening_last) return true;
+    // A word of a spaced script moves whole.
+    if (!breaks_anywhere(line, cut)) {
+      while (cut > 0 && line[cut - 1] != ' ') {
+        size_t before = last_char_at(line.substr(0, cut));
+        if (breaks_anywhere(line, before)) break;
+        cut = before;
+      }
+    }
+    if (cut == 0) return !closing_next;
+    const bool spaced = line[cut - 1] == ' ';
+    next = line.substr(cut) + next;
+    line.erase(spaced ? cut - 1 : cut);
+    if (spaced) return true;  // a space is a fine place to break
+  }
+  return true;
 }
 
 }  // namespace
@@ -73,8 +123,13 @@ std::vector<std::string> wrap_text(Draw& d, const std::string& utf8, const TextS
     std::string piece = utf8.substr(i, j - i);
     std::string candidate = line + (pending_space ? " " : "") + piece;
     if (!line.empty() && width(candidate) > max_width) {
-      lines.push_back(line);
-      line = piece;
+      std::string next = piece;
+      if (!pending_space && !keep_marks_together(line, next)) {
+        line = candidate;
+      } else {
+        lines.push_back(line);
+        line = next;
+      }
     } else {
       line = candidate;
     }

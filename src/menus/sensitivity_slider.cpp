@@ -4,6 +4,7 @@
 
 #include "core/button.h"
 #include "core/sound_names.h"
+#include "core/text_boxes.h"
 #include "core/text_draw.h"
 #include "core/widget_depth.h"
 #include "engine/world.h"
@@ -13,6 +14,7 @@ namespace zv {
 namespace {
 
 constexpr double kKnobDepth = ui_depth(-22);  // above the track
+constexpr double kKnobHalfHeight = 30;         // the knob picture is 60 units high
 
 }  // namespace
 
@@ -33,13 +35,16 @@ void ui_ctrl_pannel::create() {
 void ui_ctrl_pannel::draw() {
   draw_self();
   const bool cjk = gs().language == 1;
+  Draw& d = world().draw();
   TextStyle st;
   st.font = font();
+  st.xscale = st.yscale = fit_scale(d, word, st.font, text_box("ui_ctrl_pannel", "text0"));
   st.color = Color{128, 128, 128};
-  Draw& d = world().draw();
-  d.text(x + 128, y - (cjk ? 34 : 35) + (cjk ? 2 : 5), word, st);
+  // Its foot stays above the knob's top wherever the knob stands.
+  const double label_y = y - kKnobHalfHeight - 6 - d.text_height(word, st.font) * st.yscale / 2;
+  d.text(x + 128, label_y + (cjk ? 2 : 5), word, st);
   st.color = kWhite;
-  d.text(x + 128, y - (cjk ? 34 : 35), word, st);
+  d.text(x + 128, label_y, word, st);
 }
 
 void ui_ctrl_bt::create() {

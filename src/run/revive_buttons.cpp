@@ -7,6 +7,7 @@
 #include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
+#include "core/text_boxes.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
 #include "run/revive_offer.h"
@@ -92,14 +93,16 @@ void bt_relive_free::draw() {
   }
   draw_self();
   if (ready) {
-    put_text(d, f, x, y + 95, txt2, kDarkGrey, 0.8);
-    put_text(d, f, x, y + 92, txt2, kLightGrey, 0.8);
+    const double under = fit_scale(d, txt2, f, text_box("bt_relive_free", "text2"));
+    put_text(d, f, x, y + 95, txt2, kDarkGrey, under);
+    put_text(d, f, x, y + 92, txt2, kLightGrey, under);
   }
   const Color low = ready ? kLitLow : kGrey, mid = ready ? kLitMid : kLightGrey;
-  const double scale = cjk ? 0.65 : 1;
-  put_text(d, f, x - 25, y + (cjk ? 22 : 24), txt0, low, scale);
+  const double scale = fit_scale(d, txt0, f, text_box("bt_relive_free", "text0"));
+  const double drop = (cjk ? 2 : 4) * scale;
+  put_text(d, f, x - 25, y + 20 + drop, txt0, low, scale);
   put_text(d, f, x - 25, y + 20, txt0, mid, scale);
-  put_text(d, f, x - 25, y + (cjk ? 18 : 16), txt0, kWhite, scale);
+  put_text(d, f, x - 25, y + 20 - drop, txt0, kWhite, scale);
 }
 
 void bt_relive_free::action() {

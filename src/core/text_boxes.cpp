@@ -1,0 +1,75 @@
+#include "core/text_boxes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/screen_layout.h"
+#include "core/text_draw.h"
+
+namespace zv {
+
+namespace {
+
+struct Entry {
+  const char* section;
+  const char* key;  // a trailing '*' matches every key that starts with the rest
+  TextBox box;
+};
+
+constexpr double kLine = 36;  // the height of one line at scale 1
+
+// clang-format off
+const Entry kBoxes[] = {
+    // The label beside the revive button's play icon, shrunk to fit.
+    {"bt_relive_free", "text0", {92, 44, 1, 0.55}},
+    {"bt_relive_free", "text2", {600, kLine, 0.8, 0.6}},
+    // Above the sensitivity slider, over its whole travel.
+    {"ui_ctrl_pannel", "text0", {520, kLine, 1, 0.7}},
+    // Splash tips, under the title picture, behind their "TIP: " heading.
+    {"trg_begin", "text0*", {kPlayfieldWidth - 60, 4 * kLine, 1, 1, true, "text2"}},
+    {"ui_logo_gameover", "text1", {2 * 280 - 70, 5 * kLine, 1, 1, true}},
+    {"ui_board_blue_text", "text2", {2 * 290 - 70, 5 * kLine, 1, 1, true}},
+};
+// clang-format on
+
+bool matches(const char* pattern, const std::string& key) {
+  const size_t n = std::strlen(pattern);
+  if (n > 0 && pattern[n - 1] == '*') return key.compare(0, n - 1, pattern, n - 1) == 0;
+  return key == pattern;
+}
+
+}  // namespace
+
+const TextBox kOpenScreenBox{kRoomWidth - 40, 8 * kLine, 1, 1};
+
+const TextBox& text_box(const std::string& section, const std::string& key) {
+  for (const Entry& e : kBoxes)
+    if (section == e.section && matches(e.key, key)) return e.box;
+  return kOpenScreenBox;
+}
+
+double fit_scale(Draw& d, const std::string& utf8, int font, const TextBox& box) {
+  const double w = d.text_width(utf8, font), h = d.text_height(utf8, font);
+  double scale = box.scale;
+  if (w * scale > box.width && w > 0) scale = box.width / w;
+  if (h * scale > box.height && h > 0) scale = std::min(scale, box.height / h);
+  return std::max(scale, box.min_scale);
+}
+
+std::string text_overflow(Draw& d, const std::string& utf8, int font, const TextBox& box) {
+  TextStyle st;
+  st.font = font;
+  std::string drawn = utf8;
+  if (box.wrapped) {
+    st.xscale = st.yscale = box.scale;
+    drawn = join_lines(wrap_text(d, utf8, st, box.width));
+  } else {
+    st.xscale = st.yscale = fit_scale(d, utf8, font, box);
+  }
+  const double w = d.text_width(drawn, font) * st.xscale, h = d.text_height(drawn, font) * st.yscale;
+  if (w <= box.width + 0.5 && h <= box.height + 0.5) return "";
+  return std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h)) + " in " +
+         std::to_string(static_cast<int>(box.width)) + "x" + std::to_string(static_cast<int>(box.height));
+}
+
+}  // namespace zv
