@@ -29,6 +29,11 @@ const Entry kBoxes[] = {
     {"trg_begin", "text0*", {kPlayfieldWidth - 60, 4 * kLine, 1, 1, true, "text2"}},
     {"ui_logo_gameover", "text1", {2 * 280 - 70, 5 * kLine, 1, 1, true}},
     {"ui_board_blue_text", "text2", {2 * 290 - 70, 5 * kLine, 1, 1, true}},
+    // The tutorial's messages, the guided tips (moved in from the edge when a word is wide)
+    // and the falling-blocks boss's tip, each wrapped by its widget.
+    {"trg_new", "text*", {600, 6 * 1.5 * kLine, 1.5, 1.5, true}},
+    {"trg_tips", "text*", {kPlayfieldWidth - 40, 8 * 1.2 * kLine, 1.2, 1.2, true}},
+    {"ui_tip_tetris", "text0", {600, 6 * 2 * kLine, 2, 2, true}},
 };
 // clang-format on
 
