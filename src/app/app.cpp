@@ -8,7 +8,6 @@
 #endif
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 #include "app/asset_dir.h"
 #include "app/autopilot.h"
@@ -35,6 +34,7 @@
 #include "platform/desktop_services.h"
 #include "platform/desktop_settings.h"
 #include "platform/device_facts.h"
+#include "platform/frame_loop.h"
 #include "platform/pictures_dir.h"
 #include "platform/png_file.h"
 #include "platform/png_writer.h"
@@ -268,13 +268,14 @@ int run_app(const Options& o, const std::string& exe_dir) {
   FrameStats logic, drawing;
   Draw& draw = video.draw();
   bool screenshot_failed = false;
-  auto next_frame_due = Clock::now();
-  for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+  long frame = 0;
+  auto one_frame = [&]() -> double {
+    if (o.frames >= 0 && frame >= o.frames) return -1;
     VideoEvents ev;
     video.poll(input, world.visible_view(), ev);
     if (ev.quit) {
       save_run_on_quit(game);
-      break;
+      return -1;
     }
     if (ev.resized) {
       device.display_width = world.port_w = ev.port_w;
@@ -313,15 +314,11 @@ int run_app(const Options& o, const std::string& exe_dir) {
     if (frame % kTrimEveryFrames == kTrimEveryFrames - 1) return_free_memory();
     const double frame_seconds = 1.0 / (world.room_speed > 0 ? world.room_speed : 30);
     audio->update(frame_seconds * 1000);
-    if (o.headless) {
-      device.clock.advance_seconds(1.0 / 30);
-    } else {
-      next_frame_due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame_seconds));
-      auto now = Clock::now();
-      if (next_frame_due > now) std::this_thread::sleep_until(next_frame_due);
-      else if (now - next_frame_due > std::chrono::milliseconds(250)) next_frame_due = now;  // fell far behind
-    }
-  }
+    if (o.headless) device.clock.advance_seconds(1.0 / 30);
+    ++frame;
+    return frame_seconds;
+  };
+  run_frame_loop(one_frame, /*paced=*/!o.headless);
 
   photos.finish();
   report_failed_screenshots(photos, o, screenshot_failed);

@@ -6,6 +6,10 @@
 
 #include <cstdio>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace zv {
 
 namespace {
@@ -38,6 +42,11 @@ bool write_file_atomically(const std::string& path, const void* bytes, size_t si
     return false;
   }
   sync_parent_folder(path);
+#ifdef __EMSCRIPTEN__
+  // The page keeps the data folder in the browser's storage; copy it there now, so a
+  // closed tab loses nothing.
+  EM_ASM(if (Module.zvPersist) Module.zvPersist(););
+#endif
   return true;
 }
 

@@ -1,7 +1,9 @@
 #include "platform/font_set.h"
 
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <cstdio>
 #include <utility>
@@ -50,6 +52,11 @@ bool is_latin_family(const std::string& name) {
 
 FontFile fontconfig_match(const std::string& pattern) {
   FontFile found;
+#ifdef __EMSCRIPTEN__
+  // A page has only the font files packed with it, at the paths listed first.
+  (void)pattern;
+  return found;
+#else
   if (!FcInit()) return found;
   FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
   if (!p) return found;
@@ -75,6 +82,7 @@ FontFile fontconfig_match(const std::string& pattern) {
   }
   FcPatternDestroy(m);
   return found;
+#endif
 }
 
 FontFiles FontFiles::installed() {

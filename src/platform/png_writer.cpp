@@ -14,6 +14,11 @@ PngWriter::~PngWriter() {
 }
 
 void PngWriter::write(std::string path, Image image) {
+#ifdef __EMSCRIPTEN__
+  // The page has no threads: the file is written now.
+  if (!save_png(path, image)) failures_.push_back(path);
+  return;
+#endif
   {
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.emplace_back(std::move(path), std::move(image));

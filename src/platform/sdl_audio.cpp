@@ -171,6 +171,10 @@ void SdlAudio::load_recipe(SoundId id, const SoundRecipe& recipe) {
 
 void SdlAudio::prepare_in_background() {
   if (!open_ || worker_.joinable()) return;
+#ifdef __EMSCRIPTEN__
+  // The page has no threads; each sound is made the first time it plays.
+  return;
+#endif
   // Effects first: they are wanted within seconds, music only once the splash is over.
   worker_ = std::thread([this] {
     for (bool music : {false, true})
