@@ -15,7 +15,7 @@ jobs="${ZV_WEB_JOBS:-$(nproc)}"
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 need=()
-for p in emscripten dpkg-dev cmake make fonts-dejavu-core fonts-wqy-microhei; do
+for p in emscripten dpkg-dev cmake make libsimpleini-dev fonts-dejavu-core fonts-wqy-microhei; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 
@@ -90,6 +90,10 @@ build_dep libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_
 build_dep libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
   -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON
+
+# SimpleIni is one header: the system's copy serves both builds.
+mkdir -p "$prefix/include"
+cp -u /usr/include/SimpleIni.h "$prefix/include/"
 
 mkdir -p "$out"
 started=$SECONDS

@@ -83,10 +83,12 @@ const check = (ok, what) => {
   if (!ok) failed = true;
 };
 
-function finish(code) {
+async function finish(code) {
+  const gone = new Promise(ok => browser.once('exit', ok));
   try { browser.kill(); } catch {}
+  await Promise.race([gone, sleep(5000)]);
   server.close();
-  rmSync(profile, { recursive: true, force: true });
+  try { rmSync(profile, { recursive: true, force: true, maxRetries: 3 }); } catch {}
   if (code && consoleLines.length) console.log('page console:\n  ' + consoleLines.slice(-30).join('\n  '));
   process.exit(code);
 }
@@ -122,13 +124,12 @@ try {
   await send('Page.navigate', { url });
   const booted = await waitFor('Module.zvStats && Module.zvStats.firstFrameMs > 0', 60);
   check(booted, 'the page shows its first frame');
-  if (!booted) finish(1);
+  if (!booted) await finish(1);
   const firstFrameMs = await evaluate('Module.zvStats.firstFrameMs');
 
   // The splash, then the home screen's title settles.
   await sleep(9000);
   await shot('web-home.png');
-  const before = await evaluate('JSON.stringify(Module.zvStats)');
   await tap(466, 950);
   await sleep(2500);
 
@@ -155,8 +156,9 @@ try {
   // A reload keeps the coins: the data folder is read back from IndexedDB.
   await sleep(1500);
   const kept = await save();
+  await evaluate('window.zvBeforeReload = true');
   await send('Page.reload', { ignoreCache: true });
-  await waitFor('Module.zvStats && Module.zvStats.firstFrameMs > 0', 60);
+  await waitFor('!window.zvBeforeReload && Module.zvStats && Module.zvStats.firstFrameMs > 0', 60);
   const reloaded = await save();
   check(kept !== '' && coinsOf(kept) !== undefined, `the run left a save with coins (${coinsOf(kept)})`);
   check(coinsOf(reloaded) === coinsOf(kept), `a reload keeps the coins (${coinsOf(reloaded)})`);
@@ -171,9 +173,8 @@ try {
               `zorvane.js ${mb(size('zorvane.js'))}, total ${mb(size('zorvane.wasm') + size('zorvane.data') + size('zorvane.js') + size('index.html'))}`);
   console.log(`frame: ${cost.toFixed(2)} ms a game frame on average over ${frames} frames of play, ` +
               `worst animation callback ${after.worstMs.toFixed(2)} ms a frame`);
-  void before;
-  finish(failed ? 1 : 0);
+  await finish(failed ? 1 : 0);
 } catch (e) {
   console.log('FAIL ' + e.message);
-  finish(1);
+  await finish(1);
 }

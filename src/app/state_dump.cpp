@@ -1,6 +1,5 @@
 #include "app/state_dump.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 
 #include "core/game.h"
 #include "engine/world.h"
+#include "platform/ini_file.h"
 
 namespace zv {
 
@@ -16,9 +16,7 @@ namespace {
 // The shortest form that reads back the same, as the save file writes it ("10", not "1e+01").
 std::string number(double v) {
   if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, res.ptr);
+  return format_real(v);
 }
 }  // namespace
 

@@ -8,6 +8,10 @@
 
 extern char** environ;
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace zv {
 
 namespace {
@@ -53,6 +57,11 @@ bool is_plain_web_address(const std::string& url) {
 
 bool launch_url_opener(const std::string& url) {
   if (!is_plain_web_address(url)) return false;
+#ifdef __EMSCRIPTEN__
+  // A page opens an address in a new tab of its own browser.
+  EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+  return true;
+#endif
   reap_finished_openers();
   std::string program = opener_program();
   std::string arg = url;

@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/file_write.h"
 
@@ -64,8 +66,18 @@ std::string mend_lines(const std::string& text, bool cut, bool& repaired) {
 std::string format_real(double value) {
   if (!std::isfinite(value)) return {};
   char buf[64];
+#ifdef __EMSCRIPTEN__
+  // Its C++ library has no floating-point to_chars: the shortest printf form that
+  // reads back as the same number (its C library always uses the "C" locale).
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+    if (std::strtod(buf, nullptr) == value) break;
+  }
+  return buf;
+#else
   auto res = std::to_chars(buf, buf + sizeof buf, value);
   return std::string(buf, res.ptr);
+#endif
 }
 
 bool parse_real(const std::string& text, double& value) {
@@ -78,8 +90,17 @@ bool parse_real(const std::string& text, double& value) {
     if (b < e && *b == '-') return false;
   }
   double v = 0;
+#ifdef __EMSCRIPTEN__
+  // No floating-point from_chars there; strtod, held to what from_chars would take.
+  const std::string digits(b, e);
+  if (digits.empty() || digits.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
+  char* end = nullptr;
+  v = std::strtod(digits.c_str(), &end);
+  if (end != digits.c_str() + digits.size() || !std::isfinite(v)) return false;
+#else
   auto res = std::from_chars(b, e, v, std::chars_format::general);
   if (res.ec != std::errc() || res.ptr != e || !std::isfinite(v)) return false;
+#endif
   value = v;
   return true;
 }

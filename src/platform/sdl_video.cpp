@@ -220,6 +220,11 @@ bool SdlVideo::open_window(const VideoOptions& o, std::string* error) {
   windowed_.h = h;
   note_windowed_place();
   make_target();
+#ifdef __EMSCRIPTEN__
+  // A page's canvas is on screen from the start, and the page being hidden is the
+  // only way it goes to the background.
+  seen_ = true;
+#endif
   return true;
 }
 
