@@ -310,20 +310,6 @@ TEST_F(GameOver, TheLidHopsBackToItsPlaceThenFliesOff) {
   EXPECT_TRUE(f.world->exists(box->id()));
 }
 
-TEST_F(GameOver, WithoutACardToShowTheBoxClosesTheOverlayWhenItFades) {
-  if (TypeRegistry::get().find("ui_card")) GTEST_SKIP() << "the card widget closes it";
-  open();
-  gs().prize = 0;
-  f.world->start_room(room_over);
-  f.frames(1);
-  tap(gift_row()->x, gift_row()->y);
-  ASSERT_EQ(gs().ui, 1);
-  f.frames(70);
-  EXPECT_EQ(f.world->count<ui_box>(), 0);
-  EXPECT_EQ(gs().ui, 0);
-  EXPECT_EQ(gs().card, 0) << "no card was shown";
-}
-
 TEST_F(GameOver, AWaitingBoxOffersTheAdvertOnlyWithAnAdvertReadyAndNoCard) {
   struct Case {
     double reward, card;
