@@ -6,6 +6,8 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 
@@ -14,8 +16,12 @@
 #include "app/frame_stats.h"
 #include "app/input_script.h"
 #include "app/object_table.h"
+#include "app/replay_data_dir.h"
+#include "app/replay_file.h"
+#include "app/replay_session.h"
 #include "app/room_table.h"
 #include "app/start_screen.h"
+#include "app/state_digest.h"
 #include "app/state_dump.h"
 #include "app/window_icon.h"
 #include "assets/sound_bank.h"
@@ -33,6 +39,7 @@
 #include "platform/data_dir.h"
 #include "platform/desktop_services.h"
 #include "platform/desktop_settings.h"
+#include "platform/file_write.h"
 #include "platform/device_facts.h"
 #include "platform/frame_loop.h"
 #include "platform/pictures_dir.h"
@@ -115,9 +122,28 @@ void print_first_frame(Clock::time_point started) {
   std::printf("first frame: %.1f ms after main, at unix time %.6f s\n", ms_since(started), unix_s);
 }
 
+// The local date-time now, whole seconds, as --now takes it.
+std::string local_date_time_text() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  char buf[32] = "2000-01-01 00:00:00";
+  if (localtime_r(&t, &tm)) std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  return buf;
+}
+
+std::string locale_text(const DeviceFacts& d) { return d.region.empty() ? d.language : d.language + "_" + d.region; }
+
+bool write_replay(const std::string& path, const Replay& r) { return write_file_atomically(path, replay_text(r)); }
+
+// A window's clock steps with the frames, as a headless one does, and is set to the real
+// time only when the two drift apart (a machine that slept, a frame loop that fell
+// behind); each setting is recorded, so the frames alone never read the wall clock.
+constexpr double kClockDriftSeconds = 2;
+
 }  // namespace
 
-int run_app(const Options& o, const std::string& exe_dir) {
+int run_app(const Options& options, const std::string& exe_dir) {
+  Options o = options;
   const auto started = Clock::now();
   if (o.help) {
     std::fputs(usage_text(), stdout);
@@ -127,6 +153,33 @@ int run_app(const Options& o, const std::string& exe_dir) {
     std::printf("zorvane %s\n", ZV_VERSION);
     return 0;
   }
+
+  // A replay brings its own start: seed, screen, language, display and clock.
+  Replay replay;
+  const bool replaying = !o.replay_file.empty();
+  if (replaying) {
+    std::string why;
+    if (!load_replay(o.replay_file, replay, why)) {
+      std::fprintf(stderr, "zorvane: --replay %s refused: %s\n", o.replay_file.c_str(), why.c_str());
+      return 1;
+    }
+    if (replay.game_version != ZV_VERSION)
+      std::fprintf(stderr, "zorvane: %s was recorded by version %s of the game, this is %s; it may not match\n",
+                   o.replay_file.c_str(), replay.game_version.c_str(), ZV_VERSION);
+    o.seed_given = true;
+    o.seed = replay.seed;
+    o.start = replay.start;
+    o.lang = replay.lang;
+    o.now = replay.now;
+    o.frames = replay.frames;
+    o.dev = replay.dev;
+    if (o.display_w == 0) {
+      o.display_w = replay.display_w;
+      o.display_h = replay.display_h;
+    }
+  }
+  if (o.now.empty()) o.now = local_date_time_text();
+  if (!o.seed_given) o.seed = static_cast<uint64_t>(Clock::now().time_since_epoch().count());
 
   const std::string assets = find_asset_dir(exe_dir);
   if (assets.empty()) {
@@ -144,7 +197,13 @@ int run_app(const Options& o, const std::string& exe_dir) {
   for (const AssetMessage& m : sound_report.messages) std::fprintf(stderr, "zorvane: %s\n", m.text().c_str());
   if (!o.write_sounds.empty()) return write_sounds(sounds, o.write_sounds);
 
-  std::string data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
+  ReplayDataDir replay_dir;
+  std::string dir_error;
+  if (replaying && !replay_dir.create(replay.save_lines, dir_error)) {
+    std::fprintf(stderr, "zorvane: %s\n", dir_error.c_str());
+    return 1;
+  }
+  std::string data_dir = replaying ? replay_dir.path() : o.data_dir.empty() ? default_data_dir() : o.data_dir;
   const std::string desktop_path = desktop_settings_path(data_dir);
   DesktopSettings desktop = load_desktop_settings(desktop_path);
 
@@ -178,18 +237,18 @@ int run_app(const Options& o, const std::string& exe_dir) {
   audio->prepare_in_background();
 
   DeviceFacts device = device_facts_from_system(o.lang);
-  device.display_width = video.port_w();
-  device.display_height = video.port_h();
-  if (!o.now.empty()) {
-    double start = 0;
-    if (!parse_date_time(o.now, start)) {
-      std::fprintf(stderr, "zorvane: --now wants \"YYYY-MM-DD HH:MM:SS\", not %s\n", o.now.c_str());
-      return 1;
-    }
-    device.clock = DeviceClock::virtual_at(start);
-  } else if (o.headless) {
-    device.clock = DeviceClock::virtual_at(DeviceClock::system().now());
+  // The simulation sees the recorded display whatever the window's size.
+  device.display_width = replaying ? replay.display_w : video.port_w();
+  device.display_height = replaying ? replay.display_h : video.port_h();
+  if (replaying) device.twelve_hour = replay.twelve_hour;
+  double clock_start = 0;
+  if (!parse_date_time(o.now, clock_start)) {
+    std::fprintf(stderr, "zorvane: --now wants \"YYYY-MM-DD HH:MM:SS\", not %s\n", o.now.c_str());
+    return 1;
   }
+  device.clock = DeviceClock::virtual_at(clock_start);
+  const double clock_step = replaying ? replay.clock_step : 1.0 / 30;
+  const bool clock_follows_system = !o.headless && !replaying && options.now.empty();
 
   Settings settings = load_settings(assets, data_dir);
   DesktopServicesSetup service_setup;
@@ -215,10 +274,27 @@ int run_app(const Options& o, const std::string& exe_dir) {
   }
 
   install_object_types();
-  World world(o.seed_given ? o.seed : static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
+  World world(o.seed);
   world.set_sprites(sprites);
-  world.port_w = video.port_w();
-  world.port_h = video.port_h();
+  world.port_w = device.display_width;
+  world.port_h = device.display_height;
+
+  Replay header;
+  header.game_version = ZV_VERSION;
+  header.seed = o.seed;
+  header.start = o.start;
+  header.lang = locale_text(device);
+  header.twelve_hour = device.twelve_hour;
+  header.dev = o.dev;
+  header.display_w = device.display_width;
+  header.display_h = device.display_height;
+  header.now = o.now;
+  header.clock_step = clock_step;
+  header.save_lines = save_lines_of(join_path(data_dir, "plane.ini"));
+  ReplayRecorder recorder(header);
+  ReplayPlayer player(replay);
+  std::string mismatch;
+  const std::string last_run_path = join_path(data_dir, "last_run");
 
   Game game;
   game.save = std::make_unique<SaveFile>(join_path(data_dir, "plane.ini"));
@@ -277,23 +353,62 @@ int run_app(const Options& o, const std::string& exe_dir) {
       save_run_on_quit(game);
       return -1;
     }
-    if (ev.resized) {
-      device.display_width = world.port_w = ev.port_w;
-      device.display_height = world.port_h = ev.port_h;
-      apply_screen_layout(game.gs, world, ev.port_w, ev.port_h);
-    }
-    if (ev.returned_from_background) device.note_returned_from_background();
-    script.apply(frame, input);
-    deliver_service_results(game);
-    if (o.autoplay) pilot.steer(game, input);
+    InputFrame frame_input;
+    if (replaying) {
+      ReplayPlayer::FrameEvents played = player.events_for(frame);
+      if (played.resized) {
+        device.display_width = world.port_w = played.w;
+        device.display_height = world.port_h = played.h;
+        apply_screen_layout(game.gs, world, played.w, played.h);
+      }
+      if (played.focus_returned) device.note_returned_from_background();
+      if (played.clock_set) device.clock.set_now(played.clock);
+      deliver_service_results(game);
+      frame_input = played.input;
+    } else {
+      if (ev.resized) {
+        device.display_width = world.port_w = ev.port_w;
+        device.display_height = world.port_h = ev.port_h;
+        apply_screen_layout(game.gs, world, ev.port_w, ev.port_h);
+        recorder.resized(frame, ev.port_w, ev.port_h);
+      }
+      if (ev.returned_from_background) {
+        device.note_returned_from_background();
+        recorder.focus_returned(frame);
+      }
+      if (clock_follows_system) {
+        const double real_now = DeviceClock::system().now();
+        if (std::fabs(real_now - device.now()) * 86400 > kClockDriftSeconds) {
+          device.clock.set_now(real_now);
+          recorder.clock_set(frame, real_now);
+        }
+      }
+      script.apply(frame, input);
+      deliver_service_results(game);
+      if (o.autoplay) pilot.steer(game, input);
 
-    InputFrame frame_input = input.next_frame();
-    // An advert the game draws itself takes the screen, as a phone's would.
-    if (services.adverts && services.adverts->screen().on_screen) frame_input = InputFrame{};
+      frame_input = input.next_frame();
+      // An advert the game draws itself takes the screen, as a phone's would.
+      if (services.adverts && services.adverts->screen().on_screen) frame_input = InputFrame{};
+      recorder.input(frame, frame_input);
+    }
+    const std::string room_before = world.room_name();
     world.run_frame(frame_input, draw);
     // The cursor would sit over the plane while steering; menus need it.
     const bool steering = (world.room() == room_game || world.room() == room_bsmd) && game.gs.ui == 0;
     video.show_cursor(!steering);
+    if (frame % kDigestEvery == kDigestEvery - 1 || (replaying && player.finished(frame + 1))) {
+      const uint64_t digest = state_digest(game, world);
+      if (replaying) {
+        if (!player.check(frame, digest, mismatch)) return -1;
+      } else {
+        recorder.frame_done(frame, digest);
+      }
+    }
+    // The run that just ended, from launch to its game over, is kept as a replay.
+    if (!replaying && world.room_name() == "room_over" && room_before != "room_over" &&
+        !write_replay(last_run_path, recorder.finished(frame + 1, state_digest(game, world))))
+      std::fprintf(stderr, "zorvane: cannot write the last run's replay %s\n", last_run_path.c_str());
     // The run controllers do game work in their draw event, so "drawing" is the draw
     // phase as a whole; "logic" is everything else the world does.
     double logic_ms = world.last_logic_ms();
@@ -314,7 +429,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
     if (frame % kTrimEveryFrames == kTrimEveryFrames - 1) return_free_memory();
     const double frame_seconds = 1.0 / (world.room_speed > 0 ? world.room_speed : 30);
     audio->update(frame_seconds * 1000);
-    if (o.headless) device.clock.advance_seconds(1.0 / 30);
+    device.clock.advance_seconds(clock_step);
     ++frame;
     return frame_seconds;
   };
@@ -322,6 +437,24 @@ int run_app(const Options& o, const std::string& exe_dir) {
 
   photos.finish();
   report_failed_screenshots(photos, o, screenshot_failed);
+  int replay_status = 0;
+  if (replaying) {
+    if (!mismatch.empty()) {
+      std::fprintf(stderr, "zorvane: %s: %s\n", o.replay_file.c_str(), mismatch.c_str());
+      replay_status = 3;
+    } else if (world.frame() < replay.frames) {
+      std::fprintf(stderr, "zorvane: %s stopped at frame %ld of %ld; it matched up to frame %ld\n",
+                   o.replay_file.c_str(), static_cast<long>(world.frame()), replay.frames, player.last_matched_frame());
+      replay_status = 4;
+    } else {
+      std::printf("zorvane: %s matched to its end (%ld frames)\n", o.replay_file.c_str(), replay.frames);
+    }
+  } else if (!o.record_file.empty()) {
+    if (!write_replay(o.record_file, recorder.finished(world.frame(), state_digest(game, world)))) {
+      std::fprintf(stderr, "zorvane: cannot write the replay %s\n", o.record_file.c_str());
+      replay_status = 1;
+    }
+  }
   if (!video.headless()) {
     desktop.window = video.window_place();
     if (!save_desktop_settings(desktop_path, desktop))
@@ -333,6 +466,7 @@ int run_app(const Options& o, const std::string& exe_dir) {
     std::fputs(logic.summary("logic").c_str(), stdout);
     std::fputs(drawing.summary("drawing").c_str(), stdout);
   }
+  if (replay_status) return replay_status;
   return screenshot_failed ? 1 : 0;
 }
 

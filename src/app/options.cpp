@@ -43,6 +43,11 @@ const char* usage_text() {
          "  --display WxH           display size in pixels, at most 4096 a side (headless default 720x1280)\n"
          "  --input FILE            scripted touches: \"FRAME down|move|up TOUCH X Y\" per line, X and Y\n"
          "                          in room units (the screen is 852 x 1136, the playfield x 106..746)\n"
+         "  --record FILE           write the session as a replay (every session is also kept as\n"
+         "                          last_run in the data folder when it reaches a game over)\n"
+         "  --replay FILE           play a replay back (headless: as fast as possible) and report the\n"
+         "                          first frame whose state differs; exit 0 matched, 3 differs,\n"
+         "                          1 refused, 4 stopped before its end\n"
          "  --screenshot FRAME:FILE save the rendered frame FRAME (counted from 0, below --frames) as PNG\n"
          "                          (repeatable); a screenshot that cannot be written ends with exit 1\n"
          "  --start SCREEN          home, game, bsmd, over, shop, garage, levels or tutorial;\n"
@@ -94,6 +99,10 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
     } else if (a == "--input") {
       if (!value(o.input_file)) return false;
       if (o.input_file.empty()) return error = "--input wants a file, not an empty name", false;
+    } else if (a == "--record" || a == "--replay") {
+      std::string& file = a == "--record" ? o.record_file : o.replay_file;
+      if (!value(file)) return false;
+      if (file.empty()) return error = a + " wants a file, not an empty name", false;
     } else if (a == "--screenshot") {
       if (!value(v)) return false;
       size_t c = v.find(':');
@@ -124,6 +133,8 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
       return false;
     }
   }
+  if (!o.replay_file.empty() && (o.autoplay || !o.input_file.empty() || !o.record_file.empty()))
+    return error = "--replay plays the recorded input; it does not take --autoplay, --input or --record", false;
   for (const ScreenshotRequest& s : o.screenshots)
     if (o.frames >= 0 && s.frame >= o.frames)
       return error = "--screenshot " + std::to_string(s.frame) + ":" + s.file + " is past the last frame (--frames " +

@@ -20,6 +20,8 @@ struct Options {
   std::string now;   // "YYYY-MM-DD HH:MM:SS"
   int display_w = 0, display_h = 0;
   std::string input_file;
+  std::string record_file;  // write the session as a replay
+  std::string replay_file;  // play a replay back and check it
   std::vector<ScreenshotRequest> screenshots;
   std::string start;
   std::string dump_state;

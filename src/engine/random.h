@@ -10,6 +10,8 @@ class Random {
   explicit Random(uint64_t seed = 1) { set_seed(seed); }
   void set_seed(uint64_t seed);
   uint64_t seed() const { return seed_; }
+  // The generator's whole state in one number, for comparing two runs.
+  uint64_t fingerprint() const { return state_[0] ^ (state_[1] * 3) ^ (state_[2] * 5) ^ (state_[3] * 7); }
 
   double random(double n);       // uniform real in [0, n)
   long irandom(long n);          // uniform whole number in 0..n inclusive

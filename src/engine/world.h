@@ -165,6 +165,7 @@ class World {
 
   // ---- shared services ----
   Random& rng() { return rng_; }
+  const Random& rng() const { return rng_; }
   SpriteBank& sprites() { return sprites_; }
   const SpriteBank& sprites() const { return sprites_; }
   void set_sprites(const SpriteBank& bank) { sprites_ = bank; invalidate_contacts(); }

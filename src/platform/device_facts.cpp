@@ -229,6 +229,12 @@ void DeviceClock::advance_seconds(double seconds) {
   if (virtual_ && std::isfinite(seconds)) elapsed_seconds_ += seconds;
 }
 
+void DeviceClock::set_now(double ole) {
+  if (!virtual_ || !std::isfinite(ole)) return;
+  start_ = ole;
+  elapsed_seconds_ = 0;
+}
+
 DeviceFacts device_facts_from_system(const std::string& lang_override) {
   DeviceFacts f;
   f.os_type = os_type();

@@ -49,6 +49,8 @@ class DeviceClock {
   bool is_virtual() const { return virtual_; }
   double now() const;
   void advance_seconds(double seconds);  // ignored by the system clock
+  // Moves a virtual clock to `ole` (a window's clock that drifted from the real one).
+  void set_now(double ole);
 
  private:
   bool virtual_ = false;
