@@ -3,10 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/device_facts.h"
 #include "platform/file_read.h"
+#include "platform/ini_file.h"
 
 namespace zv {
 
@@ -20,11 +22,7 @@ constexpr double kLatestDate = 2958465.0;  // 9999-12-31
 const char* const kKeyNames[] = {"space", "plus", "escape", "f11", "left", "right", "up", "down", "enter", "pause", "bomb"};
 static_assert(sizeof kKeyNames / sizeof kKeyNames[0] == static_cast<int>(Key::count), "a name for every key");
 
-std::string real_text(double v) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, res.ptr);
-}
+std::string real_text(double v) { return format_real(v); }
 
 std::string hex_text(uint64_t v) {
   char buf[17];
@@ -57,10 +55,11 @@ bool parse_whole(const std::string& s, long lo, long hi, long& out) {
   return res.ec == std::errc() && res.ptr == end && out >= lo && out <= hi;
 }
 
+// strtod rather than from_chars, which not every C++ library has for reals.
 bool parse_real(const std::string& s, double lo, double hi, double& out) {
-  const char* end = s.data() + s.size();
-  auto res = std::from_chars(s.data(), end, out);
-  return res.ec == std::errc() && res.ptr == end && std::isfinite(out) && out >= lo && out <= hi;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out) && out >= lo && out <= hi;
 }
 
 bool parse_hex(const std::string& s, uint64_t& out) {
