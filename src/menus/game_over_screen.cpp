@@ -12,6 +12,7 @@
 #include "menus/coins_offer.h"
 #include "menus/gift_box.h"
 #include "menus/home_screen.h"
+#include "menus/menu_screen.h"
 #include "menus/results_panel.h"
 #include "platform/services.h"
 
@@ -38,9 +39,7 @@ void trg_over::create() {
   Game& g = game();
   GameState& s = gs();
   World& w = world();
-  if (g.services && g.services->adverts) g.services->adverts->load();
-  apply_screen_layout(s, w, g.device_display_width(), g.device_display_height());
-  screen_fade_in(w);
+  open_menu_screen(g);
 
   set_up_card_strip(*this, ttt);
   sound().loops_pause(1);

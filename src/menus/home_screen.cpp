@@ -8,6 +8,7 @@
 #include "engine/numbers.h"
 #include "engine/world.h"
 #include "menus/advert_flow.h"
+#include "menus/menu_screen.h"
 #include "menus/title_logo.h"
 #include "platform/services.h"
 
@@ -24,9 +25,7 @@ void touch_sparkle(World& w) {
 void trg_ui::create() {
   Game& g = game();
   GameState& s = gs();
-  if (g.services && g.services->adverts) g.services->adverts->load();
-  apply_screen_layout(s, world(), g.device_display_width(), g.device_display_height());
-  screen_fade_in(world());
+  open_menu_screen(g);
   s.goto_ = 0;
   sound().loops_pause(1);
   s.font_t = 1;

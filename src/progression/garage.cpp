@@ -18,6 +18,7 @@
 #include "menus/card_strip.h"
 #include "menus/free_coins.h"
 #include "menus/home_screen.h"
+#include "menus/menu_screen.h"
 #include "platform/services.h"
 #include "player/bullets.h"
 #include "progression/carousel.h"
@@ -93,9 +94,7 @@ void trg_shop_garage::create() {
   Game& g = game();
   GameState& s = gs();
   World& w = world();
-  if (g.services && g.services->adverts) g.services->adverts->load();
-  apply_screen_layout(s, w, g.device_display_width(), g.device_display_height());
-  screen_fade_in(w);
+  open_menu_screen(g);
   s.msx = 0;
   s.press = 0;
   w.create<bt_plane_slt>(kRoomCentre, kGarageButtonY);

@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "menus/card_strip.h"
 #include "menus/home_screen.h"
+#include "menus/menu_screen.h"
 #include "platform/services.h"
 #include "progression/carousel.h"
 #include "progression/upgrade_panel.h"
@@ -48,9 +49,7 @@ void trg_shop_up::create() {
   Game& g = game();
   GameState& s = gs();
   World& w = world();
-  if (g.services && g.services->adverts) g.services->adverts->load();
-  apply_screen_layout(s, w, g.device_display_width(), g.device_display_height());
-  screen_fade_in(w);
+  open_menu_screen(g);
   s.star_lv = s.upgrade_level[0];
   // A scroll still coasting from the garage must not turn this ring on its own.
   s.msx = 0;
