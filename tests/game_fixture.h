@@ -84,5 +84,12 @@ struct GameFixture {
     audio.update(1000.0 / 30);
     device.clock.advance_seconds(1.0 / 30);
   }
+  // A touch down in one frame and up in the next, at the same place.
+  void tap(zv::InputTracker& in, double x, double y) {
+    in.touch(zv::TouchAction::down, 0, x, y);
+    frame(in);
+    in.touch(zv::TouchAction::up, 0, x, y);
+    frame(in);
+  }
   std::string save_path() const { return dir.path() + "/plane.ini"; }
 };

@@ -62,12 +62,7 @@ struct AdvertTest : ::testing::Test {
     service->queued.insert(service->queued.end(), events.begin(), events.end());
     f.frames(1);
   }
-  void tap(double x, double y) {
-    in.touch(TouchAction::down, 0, x, y);
-    f.frame(in);
-    in.touch(TouchAction::up, 0, x, y);
-    f.frame(in);
-  }
+  void tap(double x, double y) { f.tap(in, x, y); }
   std::vector<std::string> messages() {
     std::vector<std::string> out;
     f.world->each<trg_words>([&](trg_words& w) { out.push_back(w.word); });

@@ -45,12 +45,7 @@ struct FreeCoinsTest : ::testing::Test {
     f.frames(1);
     return f.world->first<bt_coin_free>();
   }
-  void tap(double x, double y) {
-    in.touch(TouchAction::down, 0, x, y);
-    f.frame(in);
-    in.touch(TouchAction::up, 0, x, y);
-    f.frame(in);
-  }
+  void tap(double x, double y) { f.tap(in, x, y); }
   bool drew_text(const std::string& s) const {
     for (const auto& c : f.draw.calls)
       if (c.what == "text" && c.name == s) return true;

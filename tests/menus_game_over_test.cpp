@@ -91,12 +91,7 @@ struct OverScreen {
     IniFile ini;
     return ini.load_file(f.save_path()) && ini.has("game", key) ? ini.read_real("game", key, -1) : -1;
   }
-  void tap(double x, double y) {
-    in.touch(TouchAction::down, 0, x, y);
-    f.frame(in);
-    in.touch(TouchAction::up, 0, x, y);
-    f.frame(in);
-  }
+  void tap(double x, double y) { f.tap(in, x, y); }
   bool drew_text(const std::string& s) const {
     EXPECT_FALSE(s.empty()) << "a text the language file lacks";
     for (const auto& c : f.draw.calls)

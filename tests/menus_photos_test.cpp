@@ -87,12 +87,7 @@ struct PhotoScreen {
     f.frames(1);
   }
   bt_photo* button() { return f.world->first<bt_photo>(); }
-  void tap(double x, double y) {
-    in.touch(TouchAction::down, 0, x, y);
-    f.frame(in);
-    in.touch(TouchAction::up, 0, x, y);
-    f.frame(in);
-  }
+  void tap(double x, double y) { f.tap(in, x, y); }
   void open_gallery() {
     ASSERT_NE(button(), nullptr);
     tap(button()->x, button()->y);

@@ -58,12 +58,7 @@ struct MenuRig {
     const TypeDesc* d = TypeRegistry::get().find(name);
     return d ? f.world->count_of(*d) : 0;
   }
-  void tap(double x, double y) {
-    in.touch(TouchAction::down, 0, x, y);
-    f.frame(in);
-    in.touch(TouchAction::up, 0, x, y);
-    f.frame(in);
-  }
+  void tap(double x, double y) { f.tap(in, x, y); }
   void touch(TouchAction a, double x, double y) {
     in.touch(a, 0, x, y);
     f.frame(in);

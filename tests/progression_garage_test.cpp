@@ -36,12 +36,7 @@ struct GarageTest : ::testing::Test {
   }
   bt_plane_slt* button() { return f.world->first<bt_plane_slt>(); }
   ui_cost* tag() { return f.world->first<ui_cost>(); }
-  void tap(double x, double y) {
-    in.touch(TouchAction::down, 0, x, y);
-    f.frame(in);
-    in.touch(TouchAction::up, 0, x, y);
-    f.frame(in);
-  }
+  void tap(double x, double y) { f.tap(in, x, y); }
   void tap_button() {
     bt_plane_slt* b = button();
     tap(b->x, b->y);

@@ -45,12 +45,7 @@ struct ShopTest : ::testing::Test {
   }
   bt_upgrade* button() { return f.world->first<bt_upgrade>(); }
   ui_cost_up* tag() { return f.world->first<ui_cost_up>(); }
-  void tap(double x, double y) {
-    in.touch(TouchAction::down, 0, x, y);
-    f.frame(in);
-    in.touch(TouchAction::up, 0, x, y);
-    f.frame(in);
-  }
+  void tap(double x, double y) { f.tap(in, x, y); }
   void buy() {
     bt_upgrade* b = button();
     tap(b->x, b->y);
