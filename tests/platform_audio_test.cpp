@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -246,6 +247,12 @@ TEST(SdlAudio, PlaysStopsAndPausesOnTheDummyDevice) {
   EXPECT_FALSE(a.is_playing(1));
 }
 
+struct SilentLoop : SoundStream {
+  void prepare() override {}
+  void read(int16_t* out, size_t frames) override { std::fill(out, out + 2 * frames, int16_t{0}); }
+  void rewind() override {}
+};
+
 TEST(SdlAudio, MoreOverlapsThanChannelsAreDroppedNotFatal) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   SdlAudio a;
@@ -259,6 +266,53 @@ TEST(SdlAudio, MoreOverlapsThanChannelsAreDroppedNotFatal) {
   a.stop(0);
   a.play(1, false);
   EXPECT_TRUE(a.is_playing(1)) << "stopped channels are free again";
+}
+
+TEST(SdlAudio, MusicAndEffectChannelsFollowTheirVolumeOverEveryRamp) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  SdlAudio a;
+  if (!a.open()) GTEST_SKIP() << "no dummy audio driver in this SDL build";
+  SoundSamples long_silence;
+  long_silence.stereo.assign(44100 * 30 * 2, 0);
+  a.load(0, long_silence);
+  SoundRecipe song;
+  song.seconds = 60;
+  song.render = [] { return SoundSamples{}; };
+  song.stream = [] { return std::make_unique<SilentLoop>(); };
+  a.load_recipe(1, song);
+  a.mark_music(1);
+  a.load(2, long_silence);  // music made whole, as on a device the stream cannot feed
+  a.mark_music(2);
+
+  // Set before anything plays, as at start: channels open at the volume, not loud.
+  a.set_volumes(0.5, 0.25);
+  a.play(1, true);  // channel 0
+  a.play(0, false);  // channel 1
+  a.play(2, true);   // channel 2
+  EXPECT_EQ(Mix_Volume(0, -1), 64);
+  EXPECT_EQ(Mix_Volume(1, -1), 32);
+  EXPECT_EQ(Mix_Volume(2, -1), 64);
+
+  // While playing, as a slider is dragged.
+  a.set_volumes(1, 0);
+  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(Mix_Volume(1, -1), 0);
+
+  // A ramp the game runs scales under the volume and never undoes it.
+  a.set_volumes(0.5, 1);
+  a.set_gain(1, 0.5, 100);
+  a.update(100);
+  EXPECT_EQ(Mix_Volume(0, -1), 32);
+  a.set_gain(1, 1, 100);
+  a.update(100);
+  EXPECT_EQ(Mix_Volume(0, -1), 64) << "a ramp back up stops at the player's volume";
+  a.set_gain(0, 0.5, 0);
+  EXPECT_EQ(Mix_Volume(1, -1), 64);
+
+  // Out-of-range volumes are held in range.
+  a.set_volumes(-3, 7);
+  EXPECT_EQ(Mix_Volume(0, -1), 0);
+  EXPECT_EQ(Mix_Volume(1, -1), 64);
 }
 
 }  // namespace

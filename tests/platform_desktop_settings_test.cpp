@@ -87,3 +87,37 @@ TEST(DesktopSettings, TheWindowReopensWhereItWasAndOtherKeysSurviveTheSave) {
   ASSERT_TRUE(lost.open(gone, nullptr));
   EXPECT_LT(lost.window_place().x, 40000) << "opens on a display, not where the old monitor was";
 }
+
+TEST(DesktopSettings, VolumesAreKeptAndDamagedOnesComeBackAtFull) {
+  struct Case {
+    const char* what;
+    const char* text;
+    int music, effects;
+  } cases[] = {
+      {"both", "[sound]\nmusic=35\neffects=0\n", 35, 0},
+      {"none", "[window]\nfullscreen=1\n", 100, 100},
+      {"past full", "[sound]\nmusic=101\neffects=100\n", 100, 100},
+      {"below silence", "[sound]\nmusic=-1\neffects=20\n", 100, 20},
+      {"words", "[sound]\nmusic=loud\neffects=nan\n", 100, 100},
+      {"a fraction rounds", "[sound]\nmusic=33.6\n", 34, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir d;
+    DesktopSettings s = load_desktop_settings(write(d, c.text));
+    EXPECT_EQ(s.music_volume, c.music);
+    EXPECT_EQ(s.effects_volume, c.effects);
+  }
+  TempDir d;
+  const std::string path = write(d, "[sound]\nbalance=3\n");
+  DesktopSettings s;
+  s.music_volume = 12;
+  s.effects_volume = 88;
+  ASSERT_TRUE(save_desktop_settings(path, s));
+  DesktopSettings back = load_desktop_settings(path);
+  EXPECT_EQ(back.music_volume, 12);
+  EXPECT_EQ(back.effects_volume, 88);
+  IniFile ini;
+  ini.load_file(path);
+  EXPECT_EQ(ini.read_real("sound", "balance", 0), 3) << "keys this version does not know stay";
+}

@@ -308,6 +308,19 @@ int run_app(const Options& options, const std::string& exe_dir) {
   game.data_dir = data_dir;
   game.options.dev = o.dev;
   game.options.autoplay = o.autoplay;
+  // The volumes reach the mixer at start and while a slider is dragged; they are kept
+  // in desktop.ini once the finger lets go.
+  game.music_volume = desktop.music_volume;
+  game.effects_volume = desktop.effects_volume;
+  audio->set_volumes(game.music_volume / 100, game.effects_volume / 100);
+  game.on_volumes_changed = [&](bool done) {
+    audio->set_volumes(game.music_volume / 100, game.effects_volume / 100);
+    if (!done) return;
+    desktop.music_volume = static_cast<int>(std::lround(game.music_volume));
+    desktop.effects_volume = static_cast<int>(std::lround(game.effects_volume));
+    if (!save_desktop_settings(desktop_path, desktop))
+      std::fprintf(stderr, "zorvane: cannot write %s; the volumes are not remembered\n", desktop_path.c_str());
+  };
   // Game objects ask for screenshots during a frame (photos of a destruction).
   std::vector<std::string> screenshot_requests;
   game.save_screenshot = [&screenshot_requests](const std::string& path) {

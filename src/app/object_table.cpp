@@ -17,6 +17,7 @@
 #include "core/language_button.h"
 #include "core/music_controller.h"
 #include "core/sound_button.h"
+#include "core/volume_sliders.h"
 #include "effects/debris_bursts.h"
 #include "effects/explosions.h"
 #include "effects/fireworks.h"
@@ -362,6 +363,10 @@ void install_object_types() {
       type_entry<bt_share_save>(),
       type_entry<trg_push>(),
       type_entry<trg_repush>(),
+
+      // Desktop: volumes, quit, controls.
+      type_entry<ui_volume_pannel>(),
+      type_entry<ui_volume_bt>(),
 
   });
 }

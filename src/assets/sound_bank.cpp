@@ -94,6 +94,7 @@ void SoundBank::load_into(Audio& audio) const {
     } else {
       audio.load_recipe(id, recipe(e));
     }
+    if (e.music) audio.mark_music(id);
   }
 }
 

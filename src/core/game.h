@@ -51,6 +51,10 @@ struct Game {
   std::function<void()> on_texts_opened;
   // Screenshots are written off the frame loop: a reader of one waits for this first.
   std::function<void()> finish_screenshots;
+  // The player's music and effects volumes in percent. The app applies them to the mixer
+  // when told they moved, and keeps them once `done` (the finger let go).
+  double music_volume = 100, effects_volume = 100;
+  std::function<void(bool done)> on_volumes_changed;
 
   // A text of the game's language; empty when missing.
   std::string text(const std::string& section, const std::string& key) const { return lang.text(section, key); }

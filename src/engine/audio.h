@@ -59,6 +59,11 @@ class Audio {
   virtual double gain(SoundId id) const = 0;
   // Advances gain ramps; called once per frame with the frame's length.
   virtual void update(double elapsed_ms) = 0;
+
+  // The player's volumes, 0..1, over every gain: one for music, one for every other sound.
+  virtual void set_volumes(double music, double effects) {}
+  // Puts a loaded sound under the music volume.
+  virtual void mark_music(SoundId id) {}
 };
 
 }  // namespace zv

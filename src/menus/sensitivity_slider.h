@@ -6,10 +6,10 @@
 
 #include "core/game.h"
 #include "core/screen_widget.h"
+#include "core/slider_track.h"
 
 namespace zv {
 
-constexpr double kSliderLength = 266;
 constexpr double kSliderStep = kSliderLength / 2;  // track units per unit of `ctrl`
 
 // The knob's x on a track starting at `left_end` for a sensitivity, kept on the track.

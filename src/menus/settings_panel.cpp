@@ -8,6 +8,7 @@
 #include "menus/achievements.h"
 #include "menus/sensitivity_slider.h"
 #include "menus/side_switch.h"
+#include "core/volume_sliders.h"
 #include "run/pause_menu.h"
 
 namespace zv {
@@ -22,6 +23,7 @@ void open_settings_panel(Game& g) {
   w.create<bt_sound>(kRoomCentre + 150, 800);
   w.create<bt_left>(kRoomCentre + 50, 800);
   w.create<ui_ctrl_pannel>(kRoomCentre - 78, 660);
+  create_volume_sliders(w);
   w.create<ui_staff>(kRoomCentre, 330);
   g.gs.ui = 1;
 }
@@ -37,6 +39,7 @@ void close_settings_panel(Game& g) {
   w.each<ui_ctrl_pannel>(gone);
   w.each<ui_ctrl_bt>(gone);
   w.each<ui_staff>(gone);
+  destroy_volume_sliders(w);
   show_screen_widgets(w);
   g.gs.ui = 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The settings panel of the home and game-over screens, in layer 1: sensitivity
-// slider, bomb-side switch, language and sound buttons, the restore button and the
+// The settings panel of the home and game-over screens, in layer 1: music and effects
+// volumes, sensitivity slider, bomb-side switch, language and sound buttons, the restore button and the
 // back button, under the title board. The screen's widgets are hidden meanwhile.
 #include "core/button.h"
 

@@ -10,6 +10,7 @@ namespace zv {
 namespace {
 
 constexpr const char* kWindow = "window";
+constexpr const char* kSound = "sound";
 // Far past any real desktop: a value beyond it is damage, not a place.
 constexpr double kMaxCoordinate = 1 << 16;
 
@@ -18,6 +19,13 @@ bool read_int(const IniFile& ini, const char* key, double lo, int& out) {
   if (!(v >= lo && v <= kMaxCoordinate)) return false;
   out = static_cast<int>(v);
   return true;
+}
+
+// A volume that is not a percent is damage: the sound comes back at full volume.
+int read_volume(const IniFile& ini, const char* key) {
+  double v = ini.read_real(kSound, key, std::nan(""));
+  if (!(v >= 0 && v <= kFullVolume)) return kFullVolume;
+  return static_cast<int>(std::lround(v));
 }
 
 }  // namespace
@@ -34,6 +42,8 @@ DesktopSettings load_desktop_settings(const std::string& path) {
   p.fullscreen = ini.read_real(kWindow, "fullscreen", 0) == 1;
   if (p.known) s.window = p;
   else s.window.fullscreen = p.fullscreen;
+  s.music_volume = read_volume(ini, "music");
+  s.effects_volume = read_volume(ini, "effects");
   return s;
 }
 
@@ -48,6 +58,8 @@ bool save_desktop_settings(const std::string& path, const DesktopSettings& s) {
     ini.write_real(kWindow, "height", p.h);
   }
   ini.write_real(kWindow, "fullscreen", p.fullscreen ? 1 : 0);
+  ini.write_real(kSound, "music", s.music_volume);
+  ini.write_real(kSound, "effects", s.effects_volume);
   return ini.save_file(path);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a desktop player sets that the save file does not carry: the window's place and
-// size, and whether it was fullscreen. Kept in desktop.ini in the data folder, apart
+// size, whether it was fullscreen, and the music and effects volumes. Kept in desktop.ini in the data folder, apart
 // from plane.ini, whose keys other tools read. A missing or damaged file gives the
 // defaults key by key.
 #include <string>
@@ -13,8 +13,12 @@ struct WindowPlace {
   bool fullscreen = false;
 };
 
+constexpr int kFullVolume = 100;
+
 struct DesktopSettings {
   WindowPlace window;
+  int music_volume = kFullVolume;  // percent
+  int effects_volume = kFullVolume;
 };
 
 std::string desktop_settings_path(const std::string& data_dir);

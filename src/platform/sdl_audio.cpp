@@ -213,7 +213,7 @@ void SdlAudio::play(SoundId id, bool loop) {
   int ch = free_channel();
   if (ch < 0) return;  // every channel busy: this play is dropped
   // Volume first: the channel must not start loud and be turned down a moment later.
-  Mix_Volume(ch, volume_of(s->gain.value()));
+  Mix_Volume(ch, channel_volume(*s));
   if (Mix_PlayChannel(ch, s->chunk, loop ? -1 : 0) < 0) return;
   owner_[static_cast<size_t>(ch)] = id;
 }
@@ -225,7 +225,7 @@ void SdlAudio::play_stream(SoundId id, Sound& s) {
   s.stream->rewind();
   int ch = free_channel();
   if (ch < 0) return;
-  Mix_Volume(ch, volume_of(s.gain.value()));
+  Mix_Volume(ch, channel_volume(s));
   // The effect goes on first, so not even the first block is silence.
   if (Mix_RegisterEffect(ch, stream_block, nullptr, &s) == 0) return;
   if (Mix_PlayChannel(ch, silent_chunk_, -1) < 0) {
@@ -274,10 +274,14 @@ void SdlAudio::resume_all() {
   if (open_) Mix_Resume(-1);
 }
 
+int SdlAudio::channel_volume(const Sound& s) const {
+  return volume_of(s.gain.value() * (s.music ? music_volume_ : effects_volume_));
+}
+
 void SdlAudio::apply_volume(SoundId id) {
   const Sound* s = find(id);
   if (!s) return;
-  int v = volume_of(s->gain.value());
+  int v = channel_volume(*s);
   for (int ch = 0; ch < channels_; ++ch)
     if (owner_[static_cast<size_t>(ch)] == id) Mix_Volume(ch, v);
 }
@@ -287,6 +291,20 @@ void SdlAudio::set_gain(SoundId id, double gain, int ms) {
   if (!s) return;
   s->gain.set(gain, ms);
   if (ms <= 0) apply_volume(id);
+}
+
+void SdlAudio::set_volumes(double music, double effects) {
+  music_volume_ = clamp_gain(music);
+  effects_volume_ = clamp_gain(effects);
+  if (!open_) return;
+  for (int ch = 0; ch < channels_; ++ch) {
+    const Sound* s = find(owner_[static_cast<size_t>(ch)]);
+    if (s) Mix_Volume(ch, channel_volume(*s));
+  }
+}
+
+void SdlAudio::mark_music(SoundId id) {
+  if (Sound* s = open_ ? find(id) : nullptr) s->music = true;
 }
 
 double SdlAudio::gain(SoundId id) const {

@@ -1,7 +1,8 @@
 #pragma once
 // Sound through SDL2_mixer: each sound is a chunk played on mixer channels, so a
 // sound may overlap itself; music tracks are long looping sounds. Gains are ramped
-// here, once per frame, and applied as channel volumes.
+// here, once per frame, and applied as channel volumes, times the player's music or
+// effects volume.
 //
 // Sounds given as recipes are made when first played, or before that on a worker
 // thread. Music with a stream is never made whole: its channel plays a short silent
@@ -49,6 +50,8 @@ class SdlAudio : public Audio {
   void set_gain(SoundId id, double gain, int ms) override;
   double gain(SoundId id) const override;
   void update(double elapsed_ms) override;
+  void set_volumes(double music, double effects) override;
+  void mark_music(SoundId id) override;
 
  private:
   struct Sound {
@@ -60,6 +63,7 @@ class SdlAudio : public Audio {
     SoundRecipe recipe;                    // still to be made when it has a maker
     std::unique_ptr<SoundStream> stream;   // music played as it is made
     std::once_flag made;
+    bool music = false;
   };
   static void stream_block(int channel, void* bytes, int len, void* sound);
   // Makes a recipe's sound if nobody has yet; any thread.
@@ -72,6 +76,7 @@ class SdlAudio : public Audio {
   Sound* find(SoundId id);
   const Sound* find(SoundId id) const;
   void free_chunk(Sound& s);
+  int channel_volume(const Sound& s) const;
   void apply_volume(SoundId id);
   int free_channel() const;
   void close();
@@ -87,6 +92,7 @@ class SdlAudio : public Audio {
   std::thread worker_;
   std::atomic<bool> stopping_{false};
   std::array<SoundId, kChannels> owner_;  // sound last started on each channel, -1 none
+  double music_volume_ = 1, effects_volume_ = 1;
 };
 
 }  // namespace zv

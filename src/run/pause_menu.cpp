@@ -6,6 +6,7 @@
 #include "core/sound_gate.h"
 #include "core/sound_names.h"
 #include "core/spawn.h"
+#include "core/volume_sliders.h"
 #include "core/widget_depth.h"
 #include "engine/named_type.h"
 #include "engine/world.h"
@@ -36,6 +37,7 @@ void open_pause_menu(Game& g, double layer) {
   spawn(g, "bt_home", kRoomCentre - 150, 800);
   w.create<bt_sound>(kRoomCentre + 150, 800);
   spawn(g, "ui_ctrl_pannel", kRoomCentre - 78, 660);
+  create_volume_sliders(w);
   w.create<ui_staff>(kRoomCentre, 330);
 
   g.sound.play(snd::press);
@@ -60,6 +62,7 @@ void resume_from_pause(Game& g) {
   destroy_all(w, kSlider);
   destroy_all(w, kKnob);
   destroy_all(w, kSideSwitch);
+  destroy_volume_sliders(w);
   w.each<bt_sound>([](bt_sound& b) { b.destroy(); });
   w.each<ui_staff>([](ui_staff& s) { s.destroy(); });
   w.each<bt_resume>([](bt_resume& b) { b.destroy(); });

@@ -1,7 +1,8 @@
 #pragma once
 // The pause menu of a run: opening it freezes the fight (monsters, the plane's bullets,
 // power-ups, the plane, the run controllers, boss encounters and bosses) and lays out
-// resume, home, sound, the bomb-side switch and the sensitivity slider in layer 1.
+// resume, home, sound, the bomb-side switch, the volumes and the sensitivity slider in
+// layer 1.
 // Resuming thaws everything and starts the 20-frame lead-in at 15 frames a second,
 // which the run controller counts down and draws.
 #include "core/button.h"
