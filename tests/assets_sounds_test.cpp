@@ -18,6 +18,7 @@
 #include "assets/wav_file.h"
 #include "core/sound_gate.h"
 #include "engine/numbers.h"
+#include "heard_audio.h"
 #include "temp_dir.h"
 
 namespace zv {
@@ -659,6 +660,50 @@ TEST(AssetsSounds, WavFilesHoldEverySample) {
   EXPECT_FALSE(write_wav(temp.path() + "/odd.wav", odd));
   struct stat st;
   EXPECT_NE(stat((temp.path() + "/odd.wav").c_str(), &st), 0);
+}
+
+// The game's own loops and tracks, each started and stopped on the device: the first
+// and last sample heard of every playback is all but silence, whatever the loop's
+// samples begin and end with.
+TEST(AssetsSounds, EveryLoopAndTrackIsHeardToStartAndStopFromSilence) {
+  HeardAudio h;
+  if (!h.opened()) GTEST_SKIP() << "no disk audio driver in this SDL build";
+  SoundBank bank;
+  load_sounds(kAssets, bank);
+  bank.load_into(h.audio());
+  std::vector<std::string> names(std::begin(kLoopingEffects), std::end(kLoopingEffects));
+  names.insert(names.end(), std::begin(kMusicTracks), std::end(kMusicTracks));
+  h.run(30);
+  for (const std::string& name : names) {
+    SoundId id = bank.id_of(name);
+    ASSERT_GE(id, 0) << name;
+    h.audio().play(id, true);
+    h.run(70);
+    h.audio().stop(id);
+    h.run(40);
+  }
+  std::vector<int> x = h.heard_left();
+  // Playbacks are the stretches between runs of silence of at least 2 ms.
+  constexpr size_t kGap = 88;
+  constexpr int kQuiet = 32768 / 100;
+  int starts = 0, ends = 0;
+  size_t zeros = kGap;
+  for (size_t i = 0; i < x.size(); ++i) {
+    if (x[i] == 0) {
+      if (++zeros == kGap && i >= kGap) {
+        EXPECT_LT(std::abs(x[i - kGap]), kQuiet) << "a playback ends on a step before sample " << i;
+        ++ends;
+      }
+      continue;
+    }
+    if (zeros >= kGap) {
+      EXPECT_LT(std::abs(x[i]), kQuiet) << "a playback starts on a step at sample " << i;
+      ++starts;
+    }
+    zeros = 0;
+  }
+  EXPECT_GE(starts, static_cast<int>(names.size()));
+  EXPECT_EQ(starts, ends);
 }
 
 }  // namespace

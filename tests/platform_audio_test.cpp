@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/simulated_audio.h"
+#include "heard_audio.h"
+#include "platform/playback_ramp.h"
 #include "platform/sdl_audio.h"
 
 namespace {
@@ -264,8 +266,10 @@ TEST(SdlAudio, MoreOverlapsThanChannelsAreDroppedNotFatal) {
   EXPECT_TRUE(a.is_playing(0));
   EXPECT_FALSE(a.is_playing(1));
   a.stop(0);
+  SDL_Delay(60);  // their fades
+  a.update(60);
   a.play(1, false);
-  EXPECT_TRUE(a.is_playing(1)) << "stopped channels are free again";
+  EXPECT_TRUE(a.is_playing(1)) << "stopped channels are free again once faded out";
 }
 
 TEST(SdlAudio, MusicAndEffectChannelsFollowTheirVolumeOverEveryRamp) {
@@ -368,9 +372,11 @@ TEST(SdlAudio, RecipesAreMadeWhenNeededAndStreamsAreReadAsTheyPlay) {
   EXPECT_EQ(rewinds, 2) << "playing a track again starts it over";
   a.stop(1);
   EXPECT_FALSE(a.is_playing(1));
+  SDL_Delay(60);  // the block that fades it out
+  a.update(60);
   long after_stop = read_frames;
   SDL_Delay(60);
-  EXPECT_EQ(read_frames, after_stop) << "a stopped track is no longer read";
+  EXPECT_EQ(read_frames, after_stop) << "a stopped track is no longer read once faded out";
 
   // The worker makes what is left, and a later load waits for it instead of racing it.
   a.load_recipe(2, effect);
@@ -378,4 +384,185 @@ TEST(SdlAudio, RecipesAreMadeWhenNeededAndStreamsAreReadAsTheyPlay) {
   a.load_recipe(3, effect);
   a.play(2, false);
   EXPECT_EQ(renders, 2);
+}
+
+namespace {
+
+// A fade's steepest step on a level of 10000 is 1.5 * 10000 / length.
+constexpr int kRampFrames = 220;
+constexpr int kLevel = 10000;
+constexpr int kMaxStep = 10000 * 3 / 2 / kRampFrames + 2;
+
+// Runs a constant level through a ramp driven by a script of (command, frames after it)
+// and returns the left samples, in odd-sized blocks so fades cross block edges.
+std::vector<int> ramped(const std::string& script, std::vector<bool>* silent_after = nullptr) {
+  PlaybackRamp r;
+  r.set_length(kRampFrames);
+  std::vector<int> out;
+  std::vector<int16_t> block;
+  for (size_t i = 0; i + 1 < script.size(); i += 2) {
+    switch (script[i]) {
+      case 'S': r.start(true); break;
+      case 'F': r.start(false); break;
+      case 'U': r.fade_in(); break;
+      case 'D': r.fade_out(); break;
+    }
+    int frames = (script[i + 1] - '0') * 100;
+    for (int done = 0; done < frames;) {
+      size_t n = static_cast<size_t>(std::min(37, frames - done));
+      block.assign(2 * n, kLevel);
+      r.apply(block.data(), n);
+      for (size_t f = 0; f < n; ++f) out.push_back(block[2 * f]);
+      done += static_cast<int>(n);
+    }
+    if (silent_after) silent_after->push_back(r.silent());
+  }
+  return out;
+}
+
+int largest_step(const std::vector<int>& x, int before) {
+  int worst = 0, last = before;
+  for (int v : x) {
+    worst = std::max(worst, std::abs(v - last));
+    last = v;
+  }
+  return worst;
+}
+
+}  // namespace
+
+TEST(PlaybackRamp, EveryStartStopPauseAndResumeMovesWithoutAStep) {
+  struct Case {
+    const char* what;
+    const char* script;  // command letter, then hundreds of frames to run
+    int before;          // the level heard before the first command
+    int end;
+    std::vector<bool> silent;
+  };
+  const Case cases[] = {
+      {"start from silence", "S5", 0, kLevel, {false}},
+      {"stop while playing", "F1D4", kLevel, 0, {false, true}},
+      {"stop halfway up", "S1D4", 0, 0, {false, true}},
+      {"resume halfway down", "F1D1U4", kLevel, kLevel, {false, false, false}},
+      {"pause, then resume", "F1D3U3", kLevel, kLevel, {false, true, false}},
+      {"stop twice", "F1D3D2", kLevel, 0, {false, true, true}},
+  };
+  for (const Case& c : cases) {
+    std::vector<bool> silent;
+    std::vector<int> x = ramped(c.script, &silent);
+    EXPECT_LE(largest_step(x, c.before), kMaxStep) << c.what;
+    EXPECT_EQ(x.back(), c.end) << c.what;
+    EXPECT_EQ(silent, c.silent) << c.what;
+  }
+}
+
+TEST(PlaybackRamp, AFadeTakesItsLengthAndLeavesTheSamplesAloneOnceUp) {
+  std::vector<int> up = ramped("S5");
+  EXPECT_LT(up[0], 10) << "the first sample heard is all but silent";
+  EXPECT_LT(up[kRampFrames - 2], kLevel);
+  for (size_t i = kRampFrames; i < up.size(); ++i) ASSERT_EQ(up[i], kLevel) << "frame " << i;
+
+  std::vector<int> down = ramped("F1D4");
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(down[static_cast<size_t>(i)], kLevel);
+  for (size_t i = 100 + kRampFrames; i < down.size(); ++i) ASSERT_EQ(down[i], 0) << "frame " << i;
+
+  std::vector<int> full = ramped("F3");
+  EXPECT_EQ(full.front(), kLevel) << "a one-shot starts on its own samples";
+}
+
+TEST(PlaybackRamp, NotSilentUntilTheAudioThreadHasFadedOut) {
+  PlaybackRamp r;
+  r.set_length(kRampFrames);
+  r.start(false);
+  r.fade_out();
+  EXPECT_FALSE(r.silent()) << "the fade has not run yet";
+  EXPECT_FALSE(r.silent_ahead()) << "a full channel still has its fade to play";
+  std::vector<int16_t> block(2 * kRampFrames, kLevel);
+  r.apply(block.data(), kRampFrames);
+  EXPECT_TRUE(r.silent());
+  EXPECT_TRUE(r.silent_ahead());
+  r.fade_in();
+  EXPECT_FALSE(r.silent()) << "a resume clears it at once, before the audio thread runs";
+
+  // A channel reused at full level, started and stopped again before the audio thread
+  // looked: the new playback must fade from its own start, silence.
+  r.start(false);
+  r.apply(block.data(), kRampFrames);
+  r.start(true);
+  r.fade_out();
+  std::fill(block.begin(), block.end(), kLevel);
+  r.apply(block.data(), kRampFrames);
+  EXPECT_EQ(*std::max_element(block.begin(), block.end()), 0);
+}
+
+namespace {
+
+SoundSamples level(double seconds, int16_t v) {
+  SoundSamples s = silence(seconds);
+  std::fill(s.stereo.begin(), s.stereo.end(), v);
+  return s;
+}
+
+struct LevelStream : zv::SoundStream {
+  int16_t value = 0;
+  void prepare() override {}
+  void read(int16_t* out, size_t frames) override { std::fill(out, out + 2 * frames, value); }
+  void rewind() override {}
+};
+
+size_t count_of(const std::vector<int>& x, int v) { return static_cast<size_t>(std::count(x.begin(), x.end(), v)); }
+
+}  // namespace
+
+// What the device plays: a loop at half gain, paused and resumed, stopped; a track
+// started, started over and stopped with everything else.
+TEST(SdlAudio, WhatIsHeardNeverStartsOrStopsOnAStepAndKeepsTheGainSet) {
+  HeardAudio h;
+  if (!h.opened()) GTEST_SKIP() << "no disk audio driver in this SDL build";
+  SdlAudio& a = h.audio();
+  constexpr int16_t kLoop = 9830, kTrack = 6554;  // 0.3 and 0.2 of full scale
+  a.load(0, level(1.0, kLoop));
+  SoundRecipe track;
+  track.seconds = 60;
+  track.render = [] { return silence(60); };
+  track.stream = [] {
+    auto s = std::make_unique<LevelStream>();
+    s->value = kTrack;
+    return std::unique_ptr<SoundStream>(std::move(s));
+  };
+  a.load_recipe(1, track);
+  h.run(40);
+  a.set_gain(0, 0.5, 0);
+  a.play(0, true);
+  h.run(80);
+  a.pause_all();
+  h.run(60);
+  EXPECT_TRUE(a.is_playing(0)) << "a paused loop still counts as playing";
+  a.resume_all();
+  h.run(80);
+  a.stop(0);
+  EXPECT_FALSE(a.is_playing(0)) << "stopped at once for the game, though it fades for the ear";
+  h.run(60);
+  a.play(1, true);
+  h.run(80);
+  a.play(1, true);  // starts over
+  h.run(80);
+  a.stop_all();
+  EXPECT_FALSE(a.is_playing(1));
+  h.run(80);
+
+  std::vector<int> x = h.heard_left();
+  ASSERT_GT(x.size(), 44100u / 4) << "the disk driver wrote what it played";
+  EXPECT_EQ(x.front(), 0);
+  EXPECT_EQ(x.back(), 0);
+  // Volume 64 of 128 halves the loop; the ramps scale the samples, not the volume.
+  const int half_loop = kLoop / 2;
+  EXPECT_GT(count_of(x, half_loop), 44100u / 20) << "the loop plays at the gain set";
+  EXPECT_GT(count_of(x, kTrack), 44100u / 20) << "the track plays at full level";
+  int worst = 0;
+  size_t at = 0;
+  for (size_t i = 1; i < x.size(); ++i)
+    if (std::abs(x[i] - x[i - 1]) > worst) worst = std::abs(x[i] - x[i - 1]), at = i;
+  EXPECT_LE(worst, kLoop * 3 / 2 / 220 + 4) << "a step at sample " << at;
+  EXPECT_LE(*std::max_element(x.begin(), x.end()), std::max<int>(half_loop, kTrack));
 }

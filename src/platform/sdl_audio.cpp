@@ -46,6 +46,10 @@ bool SdlAudio::open() {
   channels_ = Mix_AllocateChannels(kChannels);
   if (channels_ > kChannels) channels_ = kChannels;
   owner_.fill(-1);
+  ending_.fill(Ending::none);
+  // The ramps scale 16-bit stereo samples; on another device format channels start and stop as they are.
+  ramps_ = device_format_ == AUDIO_S16SYS && device_channels_ == 2;
+  for (Channel& c : channel_) c.ramp.set_length(device_rate_ * kRampMs / 1000);
   open_ = true;
   if (can_stream()) {
     constexpr size_t kSilentBytes = 2048 * 4;
@@ -142,7 +146,7 @@ SdlAudio::Sound& SdlAudio::fresh_sound(SoundId id) {
   auto& slot = sounds_[static_cast<size_t>(id)];
   GainRamp gain;
   if (slot) {
-    stop(id);
+    halt_settled(*slot);  // the mixer must be done with the bytes before they go
     free_chunk(*slot);
     gain = slot->gain;
   }
@@ -189,9 +193,69 @@ void SdlAudio::prepare_in_background() {
   });
 }
 
-void SdlAudio::stream_block(int, void* bytes, int len, void* sound) {
-  auto* s = static_cast<Sound*>(sound);
-  if (s->stream && len > 0) s->stream->read(static_cast<int16_t*>(bytes), static_cast<size_t>(len) / 4);
+void SdlAudio::stream_block(int, void* bytes, int len, void* channel_data) {
+  auto* c = static_cast<Channel*>(channel_data);
+  if (len <= 0) return;
+  auto* out = static_cast<int16_t*>(bytes);
+  size_t frames = static_cast<size_t>(len) / 4;
+  // A track faded out keeps its place in the song.
+  if (c->ramp.silent_ahead()) {
+    std::memset(out, 0, frames * 4);
+    return;
+  }
+  c->stream->read(out, frames);
+  c->ramp.apply(out, frames);
+}
+
+void SdlAudio::ramp_block(int, void* bytes, int len, void* channel_data) {
+  if (len > 0) static_cast<Channel*>(channel_data)->ramp.apply(static_cast<int16_t*>(bytes), static_cast<size_t>(len) / 4);
+}
+
+bool SdlAudio::begin_channel(int ch, SoundStream* stream, bool fade_in) {
+  Channel& c = channel_[static_cast<size_t>(ch)];
+  ending_[static_cast<size_t>(ch)] = Ending::none;
+  c.stream = stream;
+  c.ramp.start(fade_in);
+  // The effect goes on before the channel plays, so not even the first block escapes it.
+  if (stream) return Mix_RegisterEffect(ch, stream_block, nullptr, &c) != 0;
+  return !ramps_ || Mix_RegisterEffect(ch, ramp_block, nullptr, &c) != 0;
+}
+
+void SdlAudio::halt_channel(int ch) {
+  Mix_HaltChannel(ch);  // takes the mixer's lock: its effects are gone once this returns
+  owner_[static_cast<size_t>(ch)] = -1;
+  ending_[static_cast<size_t>(ch)] = Ending::none;
+  channel_[static_cast<size_t>(ch)].stream = nullptr;
+}
+
+void SdlAudio::end_channel(int ch, Ending how) {
+  auto& ending = ending_[static_cast<size_t>(ch)];
+  if (!ramps_ || Mix_Paused(ch)) {  // nothing to fade, or silent already
+    if (how == Ending::halt) {
+      halt_channel(ch);
+    } else if (!Mix_Paused(ch)) {
+      wait_for_nonzero_tick();
+      Mix_Pause(ch);
+    }
+    return;
+  }
+  channel_[static_cast<size_t>(ch)].ramp.fade_out();
+  if (ending != Ending::halt) ending = how;
+}
+
+void SdlAudio::halt_settled(const Sound& s) {
+  for (int ch = 0; ch < channels_; ++ch) {
+    if (!Mix_Playing(ch)) continue;
+    Channel& c = channel_[static_cast<size_t>(ch)];
+    bool holds = s.stream ? c.stream == s.stream.get() : (s.chunk && Mix_GetChunk(ch) == s.chunk);
+    if (!holds) continue;
+    if (ramps_ && !Mix_Paused(ch)) {
+      c.ramp.fade_out();
+      // A few mixer blocks at most; bounded in case the device has stalled.
+      for (int waited = 0; waited < 200 && !c.ramp.silent(); ++waited) SDL_Delay(1);
+    }
+    halt_channel(ch);
+  }
 }
 
 int SdlAudio::free_channel() const {
@@ -214,21 +278,23 @@ void SdlAudio::play(SoundId id, bool loop) {
   if (ch < 0) return;  // every channel busy: this play is dropped
   // Volume first: the channel must not start loud and be turned down a moment later.
   Mix_Volume(ch, channel_volume(*s));
-  if (Mix_PlayChannel(ch, s->chunk, loop ? -1 : 0) < 0) return;
+  // A loop's samples start wherever its wave is; a one-shot fades in on its own.
+  if (!begin_channel(ch, nullptr, loop) || Mix_PlayChannel(ch, s->chunk, loop ? -1 : 0) < 0) {
+    Mix_UnregisterAllEffects(ch);
+    return;
+  }
   owner_[static_cast<size_t>(ch)] = id;
 }
 
 // A stream has one place in the song, so a track plays once at a time: playing it
 // again starts it over. It always loops, as every track does.
 void SdlAudio::play_stream(SoundId id, Sound& s) {
-  stop(id);  // once halted, the mixer no longer reads the stream
+  halt_settled(s);  // once halted, the mixer no longer reads the stream
   s.stream->rewind();
   int ch = free_channel();
   if (ch < 0) return;
   Mix_Volume(ch, channel_volume(s));
-  // The effect goes on first, so not even the first block is silence.
-  if (Mix_RegisterEffect(ch, stream_block, nullptr, &s) == 0) return;
-  if (Mix_PlayChannel(ch, silent_chunk_, -1) < 0) {
+  if (!begin_channel(ch, s.stream.get(), true) || Mix_PlayChannel(ch, silent_chunk_, -1) < 0) {
     Mix_UnregisterAllEffects(ch);
     return;
   }
@@ -246,32 +312,39 @@ void SdlAudio::stop(SoundId id) {
   if (!open_ || id < 0) return;
   for (int ch = 0; ch < channels_; ++ch) {
     if (owner_[static_cast<size_t>(ch)] != id) continue;
-    Mix_HaltChannel(ch);
+    end_channel(ch, Ending::halt);
     owner_[static_cast<size_t>(ch)] = -1;
   }
 }
 
 void SdlAudio::stop_all() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
+  for (int ch = 0; ch < channels_; ++ch)
+    if (Mix_Playing(ch)) end_channel(ch, Ending::halt);
   owner_.fill(-1);
 }
 
 void SdlAudio::pause(SoundId id) {
   if (!open_ || id < 0) return;
-  wait_for_nonzero_tick();
   for (int ch = 0; ch < channels_; ++ch)
-    if (owner_[static_cast<size_t>(ch)] == id && Mix_Playing(ch)) Mix_Pause(ch);
+    if (owner_[static_cast<size_t>(ch)] == id && Mix_Playing(ch)) end_channel(ch, Ending::pause);
 }
 
 void SdlAudio::pause_all() {
   if (!open_) return;
-  wait_for_nonzero_tick();
-  Mix_Pause(-1);
+  for (int ch = 0; ch < channels_; ++ch)
+    if (Mix_Playing(ch)) end_channel(ch, Ending::pause);
 }
 
 void SdlAudio::resume_all() {
-  if (open_) Mix_Resume(-1);
+  if (!open_) return;
+  for (int ch = 0; ch < channels_; ++ch) {
+    auto& ending = ending_[static_cast<size_t>(ch)];
+    if (ending == Ending::halt) continue;
+    if (ending == Ending::pause || Mix_Paused(ch)) channel_[static_cast<size_t>(ch)].ramp.fade_in();
+    ending = Ending::none;
+    if (Mix_Paused(ch)) Mix_Resume(ch);
+  }
 }
 
 int SdlAudio::channel_volume(const Sound& s) const {
@@ -314,6 +387,22 @@ double SdlAudio::gain(SoundId id) const {
 
 void SdlAudio::update(double elapsed_ms) {
   if (!open_) return;
+  // Channels on their way out go once their fade has reached silence.
+  for (int ch = 0; ch < channels_; ++ch) {
+    auto& ending = ending_[static_cast<size_t>(ch)];
+    if (ending == Ending::none) continue;
+    if (!Mix_Playing(ch)) {
+      ending = Ending::none;  // it ended on its own meanwhile
+    } else if (channel_[static_cast<size_t>(ch)].ramp.silent()) {
+      if (ending == Ending::halt) {
+        halt_channel(ch);
+      } else {
+        wait_for_nonzero_tick();
+        Mix_Pause(ch);
+        ending = Ending::none;
+      }
+    }
+  }
   for (size_t i = 0; i < sounds_.size(); ++i)
     if (sounds_[i] && sounds_[i]->gain.advance(elapsed_ms)) apply_volume(static_cast<SoundId>(i));
 }

@@ -7,6 +7,10 @@
 // Sounds given as recipes are made when first played, or before that on a worker
 // thread. Music with a stream is never made whole: its channel plays a short silent
 // loop whose every block the stream overwrites as the mixer asks for it.
+//
+// Every channel fades in (loops and music; one-shots fade in their own samples)
+// and fades out when stopped or paused: the channel is halted or paused only once
+// its ramp is silent, at the next update().
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -17,6 +21,7 @@
 
 #include "engine/audio.h"
 #include "engine/simulated_audio.h"
+#include "platform/playback_ramp.h"
 
 struct Mix_Chunk;
 
@@ -26,6 +31,7 @@ class SdlAudio : public Audio {
  public:
   static constexpr int kChannels = 48;
   static constexpr SoundId kMaxSounds = 1 << 16;
+  static constexpr int kRampMs = 5;
 
   SdlAudio() = default;
   ~SdlAudio() override;
@@ -65,7 +71,22 @@ class SdlAudio : public Audio {
     std::once_flag made;
     bool music = false;
   };
-  static void stream_block(int channel, void* bytes, int len, void* sound);
+  // What a channel's effects need on the audio thread.
+  struct Channel {
+    PlaybackRamp ramp;
+    SoundStream* stream = nullptr;
+  };
+  // Game-side state of a channel on its way out.
+  enum class Ending : uint8_t { none, halt, pause };
+  static void stream_block(int channel, void* bytes, int len, void* channel_data);
+  static void ramp_block(int channel, void* bytes, int len, void* channel_data);
+  // Sets up the channel's fade and effects; false when the mixer refused them.
+  bool begin_channel(int ch, SoundStream* stream, bool fade_in);
+  // Fades the channel out and halts or pauses it once silent; at once if it is silent now.
+  void end_channel(int ch, Ending how);
+  void halt_channel(int ch);
+  // Halts every channel of the sound now, waiting out a fade that is under way.
+  void halt_settled(const Sound& s);
   // Makes a recipe's sound if nobody has yet; any thread.
   void make(Sound& s);
   void make_chunk(Sound& s, const SoundSamples& samples);
@@ -93,6 +114,9 @@ class SdlAudio : public Audio {
   std::atomic<bool> stopping_{false};
   std::array<SoundId, kChannels> owner_;  // sound last started on each channel, -1 none
   double music_volume_ = 1, effects_volume_ = 1;
+  std::array<Channel, kChannels> channel_;
+  std::array<Ending, kChannels> ending_{};
+  bool ramps_ = false;
 };
 
 }  // namespace zv
