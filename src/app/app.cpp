@@ -275,7 +275,8 @@ int run_app(const Options& options, const std::string& exe_dir) {
 
   install_object_types();
   World world(o.seed);
-  world.set_sprites(sprites);
+  // Moved, not copied: the pictures are most of the game's memory.
+  world.set_sprites(std::move(sprites));
   world.port_w = device.display_width;
   world.port_h = device.display_height;
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/collision.h"
@@ -168,7 +169,7 @@ class World {
   const Random& rng() const { return rng_; }
   SpriteBank& sprites() { return sprites_; }
   const SpriteBank& sprites() const { return sprites_; }
-  void set_sprites(const SpriteBank& bank) { sprites_ = bank; invalidate_contacts(); }
+  void set_sprites(SpriteBank bank) { sprites_ = std::move(bank); invalidate_contacts(); }
   // An opaque pointer to whatever the game keeps beside the world.
   void set_context(void* c) { context_ = c; }
   void* context() const { return context_; }
