@@ -90,3 +90,76 @@ TEST_F(DrawShortcuts, ScenesLookTheSameWithAndWithout) {
     expect_same("game_over");
   }
 }
+
+namespace {
+
+// A picture with a pattern in both directions, so any column or row drawn from the wrong
+// source pixel shows; `alpha` for every pixel, or a see-through stripe when `holes`.
+Sprite patterned(int id, uint8_t alpha, bool holes) {
+  Sprite s("s_test_pattern", 7, 5, 1, 2);
+  std::vector<Rgba> px(7 * 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x)
+      px[y * 7 + x] = Rgba{static_cast<uint8_t>(30 * x + 20), static_cast<uint8_t>(45 * y + 10),
+                           static_cast<uint8_t>((x * y * 37) % 256), holes && x == 3 ? uint8_t{0} : alpha};
+  s.add_frame(px);
+  s.id = id;
+  return s;
+}
+
+}  // namespace
+
+TEST(DrawShortcutsCopies, StretchedMirroredAndOpaqueCopiesMatchSdl) {
+  struct Case {
+    const char* name;
+    double x, y, xscale, yscale, alpha;
+    bool additive;
+    Color tint;
+  };
+  // Each stretched past an edge of a 90x160 screen, where the shortcuts keep scaled copies.
+  const Case cases[] = {
+      {"past the left edge", -20, 40, 13.3, 9.7, 1, false, kWhite},
+      {"mirrored past the right edge", 85, 60, -12.6, 11.1, 1, false, kWhite},
+      {"upside down past the bottom", 30, 150, 8.3, -17.2, 1, false, kWhite},
+      {"mirrored both ways past a corner", 3, 5, -9.1, -8.4, 1, false, kWhite},
+      {"faded and mirrored", 88, 30, -10.2, 10.5, 0.5, false, kWhite},
+      {"tinted", -10, 70, 14.9, 6.1, 1, false, Color{200, 90, 40}},
+      {"added", 95, 100, -11.7, 9.3, 0.8, true, kWhite},
+  };
+  auto open = [](SdlVideo& v) {
+    VideoOptions o;
+    o.headless = true;
+    o.display_w = 90;
+    o.display_h = 160;
+    return v.open(o, nullptr);
+  };
+  for (uint8_t alpha : {uint8_t{255}, uint8_t{180}}) {
+    for (bool holes : {false, true}) {
+      const Sprite s = patterned(3, alpha, holes);
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", alpha " + std::to_string(alpha) + (holes ? ", with holes" : ""));
+        SdlVideo quick, plain;
+        ASSERT_TRUE(open(quick));
+        ASSERT_TRUE(open(plain));
+        plain.sdl_draw()->set_shortcuts(false);
+        SpriteDraw how;
+        how.xscale = c.xscale;
+        how.yscale = c.yscale;
+        how.alpha = c.alpha;
+        how.additive = c.additive;
+        how.tint = c.tint;
+        // The copy is made on the second frame alike and drawn from on the third.
+        for (int frame = 0; frame < 3; ++frame) {
+          for (SdlVideo* v : {&quick, &plain}) {
+            v->draw().begin_frame({0, 0, 90, 160}, Color{20, 40, 60});
+            v->draw().sprite(s, c.x, c.y, how);
+          }
+          // SDL rounds the blend of a see-through pixel stretched from its two texture
+          // formats a level apart; a pixel taken from the wrong place is tens of levels off.
+          Difference d = compare(quick.read_pixels(), plain.read_pixels());
+          EXPECT_LE(d.worst, alpha == 255 ? 0 : 1) << "frame " << frame << ": " << d.pixels << " pixels differ";
+        }
+      }
+    }
+  }
+}

@@ -47,7 +47,8 @@ std::vector<std::string> split_lines(const std::string& s) {
 
 }  // namespace
 
-SdlDraw::SdlDraw(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {
+SdlDraw::SdlDraw(SDL_Renderer* renderer, FontSet& fonts)
+    : renderer_(renderer), fonts_(fonts), output_format_(SDL_PIXELFORMAT_ARGB8888) {
   set_shortcuts(true);
   read_port();
   sx_ = port_w_ / view_.w;
@@ -65,6 +66,13 @@ void SdlDraw::read_port() {
   }
   port_w_ = std::max(w, 1);
   port_h_ = std::max(h, 1);
+}
+
+uint32_t SdlDraw::target_format() const {
+  Uint32 format = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+    if (SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr) == 0) return format;
+  return output_format_;
 }
 
 void SdlDraw::begin_frame(const ViewRect& view, Color clear) {
@@ -181,6 +189,7 @@ const SdlDraw::FrameTexture* SdlDraw::frame_texture(const Sprite& s, int frame, 
   made.h = s.height();
   made.version = s.version;
   made.blank = std::all_of(f.pixels.begin(), f.pixels.end(), [](const Rgba& p) { return p.a == 0; });
+  made.opaque = std::all_of(f.pixels.begin(), f.pixels.end(), [](const Rgba& p) { return p.a == 255; });
   if (*temporary) {
     temporary_ = made;
     return &temporary_;
@@ -189,8 +198,18 @@ const SdlDraw::FrameTexture* SdlDraw::frame_texture(const Sprite& s, int frame, 
   return &(frames_[key] = made);
 }
 
+namespace {
+void mirror(SDL_Surface* s, int flip) {
+  auto row = [s](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); };
+  if (flip & SDL_FLIP_HORIZONTAL)
+    for (int y = 0; y < s->h; ++y) std::reverse(row(y), row(y) + s->w);
+  if (flip & SDL_FLIP_VERTICAL)
+    for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
+}
+}  // namespace
+
 SDL_Texture* SdlDraw::scaled_copy(const FrameTexture& ft, const Sprite& s, int frame, bool silhouette, int sx, int sy,
-                                  int sw, int sh, int w, int h) {
+                                  int sw, int sh, int w, int h, int flip, bool unblended) {
   // A single row (or column) stretched the other way is that row on every line: a band
   // of it is kept, and laid side by side.
   int cw = sw == 1 ? std::min(w, kBand) : w, ch = sh == 1 ? std::min(h, kBand) : h;
@@ -198,7 +217,7 @@ SDL_Texture* SdlDraw::scaled_copy(const FrameTexture& ft, const Sprite& s, int f
   if (ft.key == 0 || bytes > kScaledCacheBytes / 2) return nullptr;
   std::string key = std::to_string(key_sprite(ft.key)) + '|' + std::to_string(ft.key) + '|' + std::to_string(sx) + '|' +
                     std::to_string(sy) + '|' + std::to_string(sw) + '|' + std::to_string(sh) + '|' + std::to_string(cw) +
-                    '|' + std::to_string(ch);
+                    '|' + std::to_string(ch) + '|' + std::to_string(flip) + (unblended ? "|u" : "");
   auto it = scaled_.find(key);
   if (it != scaled_.end()) {
     it->second.last_used = frame_count_;
@@ -220,16 +239,27 @@ SDL_Texture* SdlDraw::scaled_copy(const FrameTexture& ft, const Sprite& s, int f
     SDL_DestroyTexture(oldest->second.texture);
     scaled_.erase(oldest);
   }
-  // Scaled as SDL scales a picture it must cut: the whole stretch, unblended.
+  // Scaled as SDL scales a picture it must cut: the whole stretch, unblended, and then
+  // mirrored as SDL mirrors it, after the stretch.
   std::vector<uint32_t> argb = to_argb(frame_pixels(s.frame(frame), silhouette));
   SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), s.width(), s.height(), 32, s.width() * 4,
                                                          SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, cw, ch, 32, SDL_PIXELFORMAT_ARGB8888);
+  // A copy drawn unblended is kept in the target's own format, so SDL copies its rows
+  // as they are instead of converting every pixel.
+  const uint32_t format = unblended ? target_format() : uint32_t{SDL_PIXELFORMAT_ARGB8888};
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, cw, ch, 32, format);
   SDL_Texture* tex = nullptr;
   if (from && to) {
     SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
     SDL_Rect src{sx, sy, sw, sh}, dst{0, 0, cw, ch};
-    if (SDL_BlitScaled(from, &src, to, &dst) == 0) tex = SDL_CreateTextureFromSurface(renderer_, to);
+    if (SDL_BlitScaled(from, &src, to, &dst) == 0) {
+      mirror(to, flip);
+      tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, cw, ch);
+      if (tex && SDL_UpdateTexture(tex, nullptr, to->pixels, to->pitch) != 0) {
+        SDL_DestroyTexture(tex);
+        tex = nullptr;
+      }
+    }
   }
   if (from) SDL_FreeSurface(from);
   if (to) SDL_FreeSurface(to);
@@ -262,6 +292,11 @@ void SdlDraw::copy(SDL_Texture* tex, int sx, int sy, int sw, int sh, double ax, 
     if (w <= 0 || h <= 0) return;
   }
   int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_BlendMode blend = how.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  // Blending a fully opaque picture at full opacity gives its own pixels: a plain copy.
+  // (SDL turns and mirrors unblended pictures another way, so only straight copies.)
+  const bool unblended = shortcuts_ && !how.additive && sprite && sprite->opaque && to_byte(how.alpha) == 255;
+  if (unblended && angle == 0 && flip == 0) blend = SDL_BLENDMODE_NONE;
   if (shortcuts_) {
     if (to_byte(how.alpha) == 0 || (sprite && sprite->blank)) return;
     // What lies wholly off the target draws nothing; turned copies are bounded by
@@ -276,16 +311,17 @@ void SdlDraw::copy(SDL_Texture* tex, int sx, int sy, int sw, int sh, double ax, 
     if (br < -1 || bb < -1 || bl > port_w_ + 1 || bt > port_h_ + 1) return;
     bool stretched = static_cast<int>(w) != sw || static_cast<int>(h) != sh;
     bool overhangs = l < 0 || t < 0 || l + w > port_w_ || t + h > port_h_;
-    if (software_ && sprite && s && angle == 0 && flip == 0 && stretched && overhangs) {
+    if (software_ && sprite && s && angle == 0 && stretched && overhangs) {
       int iw = static_cast<int>(w), ih = static_cast<int>(h), il = static_cast<int>(l), it = static_cast<int>(t);
-      if (SDL_Texture* scaled = scaled_copy(*sprite, *s, frame, how.silhouette, sx, sy, sw, sh, iw, ih)) {
+      if (SDL_Texture* scaled =
+              scaled_copy(*sprite, *s, frame, how.silhouette, sx, sy, sw, sh, iw, ih, flip, unblended)) {
         SDL_Rect vis{std::max(il, 0), std::max(it, 0), 0, 0};
         vis.w = std::min(il + iw, port_w_) - vis.x;
         vis.h = std::min(it + ih, port_h_) - vis.y;
         if (vis.w <= 0 || vis.h <= 0) return;
         SDL_SetTextureColorMod(scaled, how.tint.r, how.tint.g, how.tint.b);
         SDL_SetTextureAlphaMod(scaled, to_byte(how.alpha));
-        SDL_SetTextureBlendMode(scaled, how.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(scaled, unblended ? SDL_BLENDMODE_NONE : blend);
         // Copied one to one, never stretched; a band is repeated along its row or column.
         int step_x = sw == 1 ? std::min(iw, kBand) : vis.w, step_y = sh == 1 ? std::min(ih, kBand) : vis.h;
         for (int y = vis.y; y < vis.y + vis.h; y += step_y)
@@ -303,7 +339,7 @@ void SdlDraw::copy(SDL_Texture* tex, int sx, int sy, int sw, int sh, double ax, 
   SDL_FPoint centre{static_cast<float>(to_px_x(ax) - l), static_cast<float>(to_px_y(ay) - t)};
   SDL_SetTextureColorMod(tex, how.tint.r, how.tint.g, how.tint.b);
   SDL_SetTextureAlphaMod(tex, to_byte(how.alpha));
-  SDL_SetTextureBlendMode(tex, how.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(tex, blend);
   // SDL turns clockwise on a y-down screen; the game's angles turn counter-clockwise.
   SDL_RenderCopyExF(renderer_, tex, &src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }

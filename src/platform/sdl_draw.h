@@ -5,9 +5,10 @@
 //
 // Shortcuts that leave the picture as it was: textures in the renderer's own pixel
 // format, nothing sent for copies that are off the target or fully transparent, and,
-// on the software renderer, a picture stretched past the target's edges is scaled once
-// into a kept copy and then only cut, where SDL would stretch a whole temporary picture
-// every frame.
+// on the software renderer, a picture stretched past the target's edges is scaled (and
+// mirrored) once into a kept copy and then only cut, where SDL would stretch a whole
+// temporary picture every frame; a fully opaque picture at full opacity is copied
+// without blending.
 #include <cstdint>
 #include <list>
 #include <string>
@@ -59,6 +60,8 @@ class SdlDraw : public Draw {
   void forget_all();
   // Off: every copy goes to SDL as asked, in RGBA textures; the picture to compare with.
   void set_shortcuts(bool on);
+  // The pixel format of what the renderer draws on when no target texture is set.
+  void set_output_format(uint32_t format) { output_format_ = format; }
 
   const ViewRect& view() const { return view_; }
   int port_w() const { return port_w_; }
@@ -71,6 +74,7 @@ class SdlDraw : public Draw {
     int w = 0, h = 0;
     int version = 0;     // of the sprite's pictures it was made from
     bool blank = false;  // no pixel shows
+    bool opaque = false; // every pixel shows fully, so drawing it needs no blending
     uint64_t key = 0;    // to find its scaled copies; 0 for a temporary texture
   };
   struct ScaledCopy {
@@ -91,7 +95,8 @@ class SdlDraw : public Draw {
   const FrameTexture* frame_texture(const Sprite& s, int frame, bool silhouette, bool* temporary);
   SDL_Texture* make_texture(const std::vector<Rgba>& pixels, int w, int h);
   SDL_Texture* scaled_copy(const FrameTexture& f, const Sprite& s, int frame, bool silhouette, int sx, int sy, int sw,
-                           int sh, int w, int h);
+                           int sh, int w, int h, int flip, bool unblended);
+  uint32_t target_format() const;
   // Draws source pixels (sx, sy, sw, sh) so that source point (ox, oy), relative to the
   // rectangle, lands on (ax, ay), each source pixel covering xscale by yscale units.
   // `sprite` (with `frame`) names the source of a sprite texture, which may then be drawn
@@ -116,6 +121,7 @@ class SdlDraw : public Draw {
   bool shortcuts_ = true;
   bool software_ = false;
   uint32_t texture_format_;
+  uint32_t output_format_;
   std::unordered_map<std::string, ScaledCopy> scaled_;
   size_t scaled_bytes_ = 0;
   std::unordered_map<std::string, uint64_t> sightings_;  // copies asked for once, by frame

@@ -147,6 +147,7 @@ bool SdlVideo::open(const VideoOptions& o, std::string* error) {
     return false;
   }
   draw_ = std::make_unique<SdlDraw>(renderer_, fonts_);
+  draw_->set_output_format(surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(window_));
   return true;
 }
 
