@@ -10,24 +10,13 @@
 #include <string>
 
 #include "app/replay_file.h"
+#include "run_game.h"
 #include "temp_dir.h"
 #include "test_files.h"
 
 using zv::Replay;
 
 namespace {
-
-// Runs the game with `args`; its exit code, and what it said in `said`.
-int run_game(const std::string& args, std::string& said, const std::string& env = "") {
-  std::string cmd = env + " SDL_AUDIODRIVER=dummy '" + std::string(ZV_TEST_BINARY) + "' " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  said.clear();
-  char buf[512];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) said.append(buf, n);
-  int status = pclose(p);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 const char* kStart = "--seed 11 --now '2026-03-01 09:00:00' --display 720x1280";
 
@@ -56,7 +45,7 @@ class RecordedSession : public ::testing::Test {
 TempDir* RecordedSession::dir_ = nullptr;
 int RecordedSession::record_status_ = -1;
 
-TEST_F(RecordedSession, MatchesInOtherProcessesAtOtherDisplaySizes) {
+TEST_F(RecordedSession, MatchesInOtherProcessesAtOtherDisplaySizesDrawnOrNot) {
   ASSERT_EQ(record_status_, 0);
   Replay r;
   std::string error;
@@ -65,11 +54,16 @@ TEST_F(RecordedSession, MatchesInOtherProcessesAtOtherDisplaySizes) {
   EXPECT_EQ(r.seed, 11u);
   EXPECT_FALSE(r.events.empty());
   EXPECT_EQ(r.digests.back().frame, 449);
-  for (const char* display : {"", "--display 1080x1080", "--display 480x1000"}) {
+  // Headless replays skip drawing unless a screenshot is asked for; the recording was
+  // drawn, and a drawn replay matches as well.
+  const std::string drawn = "--screenshot '200:" + dir_->path() + "/drawn.png'";
+  for (const std::string& display : {std::string(), std::string("--display 1080x1080"),
+                                     std::string("--display 480x1000"), drawn}) {
     std::string said;
-    EXPECT_EQ(run_game("--headless " + std::string(display) + " --replay '" + file() + "'", said), 0) << display << said;
+    EXPECT_EQ(run_game("--headless " + display + " --replay '" + file() + "'", said), 0) << display << said;
     EXPECT_NE(said.find("matched to its end (450 frames)"), std::string::npos) << said;
   }
+  EXPECT_FALSE(read_all(dir_->path() + "/drawn.png").empty());
 }
 
 TEST_F(RecordedSession, MatchesUnderAWindow) {

@@ -23,6 +23,7 @@
 #include "app/start_screen.h"
 #include "app/state_digest.h"
 #include "app/state_dump.h"
+#include "app/visit_log.h"
 #include "app/window_icon.h"
 #include "assets/sound_bank.h"
 #include "assets/sound_loader.h"
@@ -34,6 +35,7 @@
 #include "core/rooms.h"
 #include "core/game.h"
 #include "core/screen_layout.h"
+#include "engine/measuring_draw.h"
 #include "engine/simulated_audio.h"
 #include "engine/world.h"
 #include "platform/data_dir.h"
@@ -336,6 +338,12 @@ int run_app(const Options& options, const std::string& exe_dir) {
     for (int id : word_logos.localize(world.sprites(), word, ink))
       if (SdlDraw* d = video.sdl_draw()) d->forget(id);
   };
+  // A headless replay with no screenshot to take shows its frames to nobody: the world
+  // still runs every draw event (some do game work there), into a Draw that only
+  // measures texts, the one thing drawing gives back to the game.
+  const bool unseen_frames = replaying && o.headless && o.screenshots.empty();
+  MeasuringDraw measuring(video.draw());
+  Draw& draw = unseen_frames ? static_cast<Draw&>(measuring) : video.draw();
   PngWriter photos;
   game.finish_screenshots = [&photos] { photos.finish(); };
   // The screen is cleared only when the drawing begins, so a photo asked for in a step
@@ -344,7 +352,7 @@ int run_app(const Options& options, const std::string& exe_dir) {
   world.before_draw = [&] {
     for (const std::string& path : screenshot_requests) photos.write(path, video.read_pixels());
     screenshot_requests.clear();
-    video.draw().begin_frame(world.visible_view(), kBlack);
+    draw.begin_frame(world.visible_view(), kBlack);
   };
   world.set_context(&game);
   world.set_rooms(room_table());
@@ -356,7 +364,7 @@ int run_app(const Options& options, const std::string& exe_dir) {
   InputTracker input;
   Autopilot pilot;
   FrameStats logic, drawing;
-  Draw& draw = video.draw();
+  VisitLog visits;
   bool screenshot_failed = false;
   long frame = 0;
   auto one_frame = [&]() -> double {
@@ -409,6 +417,7 @@ int run_app(const Options& options, const std::string& exe_dir) {
     const std::string room_before = world.room_name();
     world.run_frame(frame_input, draw);
     // The cursor would sit over the plane while steering; menus need it.
+    if (!o.visited.empty()) visits.note(world);
     const bool steering = (world.room() == room_game || world.room() == room_bsmd) && game.gs.ui == 0;
     video.show_cursor(!steering);
     if (frame % kDigestEvery == kDigestEvery - 1 || (replaying && player.finished(frame + 1))) {
@@ -476,6 +485,8 @@ int run_app(const Options& options, const std::string& exe_dir) {
   }
   if (!o.dump_state.empty() && !write_state_dump(o.dump_state, game, world))
     std::fprintf(stderr, "zorvane: cannot write the state dump %s\n", o.dump_state.c_str());
+  if (!o.visited.empty() && !write_file_atomically(o.visited, visits.text()))
+    std::fprintf(stderr, "zorvane: cannot write the list of what was visited %s\n", o.visited.c_str());
   if (o.bench) {
     std::fputs(logic.summary("logic").c_str(), stdout);
     std::fputs(drawing.summary("drawing").c_str(), stdout);

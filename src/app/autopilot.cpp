@@ -20,7 +20,7 @@ const NamedType kPlane("cha_pl"), kMonsters("enemy_cha_mother"), kHostile("enemy
     kBuff("buff_pl"),
     kCoin("coin"), kCoin1("coin1"), kCoin2("coin2");
 const NamedType kStart("bt_start"), kStartBoss("bt_start_boss"), kReviveFree("bt_relive_free"),
-    kReviveCoin("bt_relive_coin"), kTips("trg_tips"), kResume("bt_resume");
+    kReviveCoin("bt_relive_coin"), kTips("trg_tips"), kResume("bt_resume"), kFreezePanel("ui_tip_tetris");
 constexpr double kTipsLayer = 4;
 
 // The oldest live, active button of the type that answers in the open layer now.
@@ -89,8 +89,9 @@ void Autopilot::tap_buttons(Game& g, InputTracker& input) {
   }
   World& w = *g.world;
   const GameState& s = g.gs;
-  // A guided tip is read with a tap anywhere; one clear of every button will do.
-  if (approx_eq(s.ui, kTipsLayer) && any_exists(w, kTips)) {
+  // A guided tip, or the panel that holds a boss fight still, is read with a tap
+  // anywhere; one clear of every button will do.
+  if ((approx_eq(s.ui, kTipsLayer) && any_exists(w, kTips)) || any_exists(w, kFreezePanel)) {
     tap_x_ = 426;
     tap_y_ = 300;
     input.touch(TouchAction::down, 0, tap_x_, tap_y_);

@@ -4,9 +4,9 @@
 // under the boss, else the lowest monster, and keeps out of the way of what would hit it
 // in the next second. Between runs it taps the start button (the boss-mode button after
 // a boss rush), and on the revive offer takes a revive when it can (advert first, then
-// coins) or lets the offer run out; it reads the guided tips with a tap, resumes the
-// pause menu they open and declines a request to rate the game, so unattended play
-// never stops.
+// coins) or lets the offer run out; it reads the guided tips and the falling-blocks
+// boss's first-time panel with a tap, resumes the pause menu the tips open and
+// declines a request to rate the game, so unattended play never stops.
 #include <unordered_map>
 #include <utility>
 #include <vector>

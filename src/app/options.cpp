@@ -53,6 +53,7 @@ const char* usage_text() {
          "  --start SCREEN          home, game, bsmd, over, shop, garage, levels or tutorial;\n"
          "                          boss:B:L opens a run at level L (0..30) meeting boss B (1..8) at once\n"
          "  --dump-state FILE       at exit write the game state, screen and live instances as INI\n"
+         "  --visited FILE          at exit write the screens and object types the session had live\n"
          "  --bench                 at exit print per-frame cost of logic and drawing\n"
          "  --autoplay              a built-in pilot steers the plane\n"
          "  --sprite-sheet FILE     write every sprite, labelled, into one PNG and exit\n"
@@ -114,6 +115,8 @@ bool parse_options(const std::vector<std::string>& args, Options& o, std::string
       if (!value(o.start)) return false;
     } else if (a == "--dump-state") {
       if (!value(o.dump_state)) return false;
+    } else if (a == "--visited") {
+      if (!value(o.visited)) return false;
     } else if (a == "--bench") {
       o.bench = true;
     } else if (a == "--autoplay") {

@@ -25,6 +25,7 @@ struct Options {
   std::vector<ScreenshotRequest> screenshots;
   std::string start;
   std::string dump_state;
+  std::string visited;  // at exit, the screens and object types the session showed
   bool bench = false;
   bool autoplay = false;
   std::string sprite_sheet;
