@@ -16,6 +16,7 @@
 #include "app/frame_stats.h"
 #include "app/input_script.h"
 #include "app/object_table.h"
+#include "app/page_report.h"
 #include "app/replay_data_dir.h"
 #include "app/replay_file.h"
 #include "app/replay_session.h"
@@ -44,6 +45,7 @@
 #include "platform/file_write.h"
 #include "platform/device_facts.h"
 #include "platform/frame_loop.h"
+#include "platform/page_status.h"
 #include "platform/pictures_dir.h"
 #include "platform/png_file.h"
 #include "platform/png_writer.h"
@@ -445,6 +447,7 @@ int run_app(const Options& options, const std::string& exe_dir) {
     screenshot_requests.clear();
     report_failed_screenshots(photos, o, screenshot_failed);
     video.present();
+    if (page_status_readable()) publish_page_status(page_report_json(game, world));
     if (frame == 0 && o.bench) print_first_frame(started);
     drawing.add(draw_ms + ms_since(t1));
     logic.add(logic_ms);
