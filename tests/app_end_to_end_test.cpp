@@ -82,6 +82,8 @@ TEST(EndToEnd, TheSettingsPanelsSliderIsSavedWhenLetGo) {
          "60 down 0 326 790\n61 up 0 326 790\n"
          "# the knob (sensitivity 2) dragged to three quarters of the track and let go\n"
          "70 down 0 481 660\n71 move 0 520 660\n72 move 0 547.5 660\n73 up 0 547.5 660\n"
+         "# the music knob, at full volume, dragged to 40 % and let go\n"
+         "74 down 0 406 520\n75 move 0 300 520\n76 move 0 246.4 520\n77 up 0 246.4 520\n"
          "# back\n"
          "80 down 0 426 950\n81 up 0 426 950\n";
   }
@@ -93,6 +95,34 @@ TEST(EndToEnd, TheSettingsPanelsSliderIsSavedWhenLetGo) {
   EXPECT_EQ(state.read_real("game", "ui", -1), 0) << "the panel was closed";
   EXPECT_EQ(state.read_real("instances", "bt_back2", -1), 0);
   EXPECT_EQ(state.read_string("runtime", "room", ""), "room_home");
+  IniFile desktop = ini_of(d.path() + "/data/desktop.ini");
+  EXPECT_EQ(desktop.read_real("sound", "music", -1), 40) << "the volume is kept apart from the save";
+  EXPECT_EQ(desktop.read_real("sound", "effects", -1), 100);
+  EXPECT_EQ(save.read_real("game", "music", -1), -1);
+}
+
+// The quit key on home and its confirmation end the session at once, with the save whole.
+TEST(EndToEnd, ConfirmingTheQuitOnHomeEndsTheSessionWithTheSaveWhole) {
+  TempDir d;
+  const std::string data = d.path() + "/data", taps = d.path() + "/taps.txt", dump = d.path() + "/state.ini";
+  ASSERT_EQ(std::system(("mkdir -p '" + data + "'").c_str()), 0);
+  {
+    std::ofstream f(data + "/plane.ini");
+    f << "[game]\nconnect=1\ngold=5000\n";
+  }
+  {
+    std::ofstream f(taps);
+    f << "# the quit key at the top right, then the upper answer: quit\n"
+         "60 down 0 706 50\n61 up 0 706 50\n"
+         "70 down 0 426 660\n71 up 0 426 660\n";
+  }
+  ASSERT_EQ(run_game("--headless --seed 2 --start home --frames 900 --input '" + taps + "' --data-dir '" + data +
+                     "' --dump-state '" + dump + "'"),
+            0);
+  IniFile save = ini_of(data + "/plane.ini"), state = ini_of(dump);
+  EXPECT_LT(state.read_real("runtime", "frame", 900), 80) << "the session ended at the answer";
+  EXPECT_EQ(save.read_real("game", "gold", -1), 5000);
+  EXPECT_EQ(save.read_real("game", "connect", -1), 1);
 }
 
 // From home into the garage, one plane along the ring, bought and flown: the save file

@@ -12,6 +12,7 @@
 #include "game_fixture.h"
 #include "platform/sdl_video.h"
 #include "player/bomb_button.h"
+#include "player/bomb_cooldown.h"
 #include "player/plane.h"
 #include "run/pause_button.h"
 #include "run/pause_menu.h"
@@ -193,25 +194,54 @@ TEST(DesktopControls, PauseKeysOpenTheMenuAndThePressAfterResumes) {
   }
 }
 
-TEST(DesktopControls, TheBombKeyFiresInTheFightButNotOnThePauseMenu) {
-  for (const SDL_Event& down : {key_event(true, SDLK_b), button_event(true, SDL_CONTROLLER_BUTTON_X)}) {
+TEST(DesktopControls, TheBombFiresInTheFightButNotOnThePauseMenuByKeyButtonOrTouch) {
+  struct Way {
+    const char* what;
+    void (*press)(DesktopRig&);
+  } ways[] = {
+      {"B", [](DesktopRig& t) { t.send(key_event(true, SDLK_b)); }},
+      {"controller X", [](DesktopRig& t) { t.send(button_event(true, SDL_CONTROLLER_BUTTON_X)); }},
+      {"a touch on the button",
+       [](DesktopRig& t) {
+         const bt_bomb* b = t.f.world->first<bt_bomb>();
+         ASSERT_NE(b, nullptr);
+         t.in.touch(TouchAction::down, 1, b->x, b->y);
+         t.in.touch(TouchAction::up, 1, b->x, b->y);
+       }},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.what);
     DesktopRig t;
     t.g.bomb = 2;
     t.frames(1);
     t.send(key_event(true, SDLK_p));
     t.frames(1);
     ASSERT_EQ(t.g.ui, 1);
-    t.send(down);
+    w.press(t);
     t.frames(1);
     EXPECT_EQ(t.g.bomb, 2) << "no bomb while paused";
+    EXPECT_EQ(t.f.world->count<bt_bomb_alpha>(), 0) << "and no cooldown";
 
     DesktopRig fight;
     fight.g.bomb = 2;
     fight.frames(1);
-    fight.send(down);
+    w.press(fight);
     fight.frames(1);
     EXPECT_EQ(fight.g.bomb, 1);
   }
+}
+
+TEST(DesktopControls, EscapeAtTheReviveOfferGoesBackWithoutAlsoPausing) {
+  DesktopRig t;
+  t.g.gold = 50;
+  t.plane().destroy();
+  t.f.frames(59);
+  ASSERT_EQ(t.f.world->count_of(*TypeRegistry::get().find("ui_big_heart")), 1);
+  t.send(key_event(true, SDLK_ESCAPE));
+  t.frames(1);
+  EXPECT_EQ(t.menus(), 0) << "no pause menu opened under the offer";
+  t.frames(1);
+  EXPECT_NE(t.f.world->room(), room_game) << "the offer's back button took the key";
 }
 
 TEST(DesktopControls, AltEnterTogglesFullscreenWithoutPressingEnter) {
@@ -247,10 +277,6 @@ TEST(DesktopControls, EnterPressesStartAndEscapeGoesBackOnMenus) {
   home.world->start_room(room_home);
   home.frames(46);  // the buttons come in with the title
   InputTracker in;
-  in.key(Key::escape, true);  // no back button on the home screen: nothing happens
-  home.frame(in);
-  EXPECT_EQ(home.world->room(), room_home);
-  in.key(Key::escape, false);
   in.key(Key::enter, true);
   home.frame(in);
   home.frames(1);

@@ -418,6 +418,10 @@ int run_app(const Options& options, const std::string& exe_dir) {
     }
     const std::string room_before = world.room_name();
     world.run_frame(frame_input, draw);
+    if (game.quit_requested) {
+      save_run_on_quit(game);
+      return -1;
+    }
     // The cursor would sit over the plane while steering; menus need it.
     if (!o.visited.empty()) visits.note(world);
     const bool steering = (world.room() == room_game || world.room() == room_bsmd) && game.gs.ui == 0;

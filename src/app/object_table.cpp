@@ -43,6 +43,7 @@
 #include "enemies/thief.h"
 #include "menus/home_screen.h"
 #include "menus/nav_buttons.h"
+#include "menus/quit_panel.h"
 #include "menus/start_buttons.h"
 #include "menus/advert_flow.h"
 #include "menus/tip_banner.h"
@@ -367,6 +368,9 @@ void install_object_types() {
       // Desktop: volumes, quit, controls.
       type_entry<ui_volume_pannel>(),
       type_entry<ui_volume_bt>(),
+      type_entry<bt_quit>(),
+      type_entry<ui_quit_panel>(),
+      type_entry<bt_quit_answer>(),
 
   });
 }

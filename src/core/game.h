@@ -55,6 +55,8 @@ struct Game {
   // when told they moved, and keeps them once `done` (the finger let go).
   double music_volume = 100, effects_volume = 100;
   std::function<void(bool done)> on_volumes_changed;
+  // Set when the player confirms quitting; the app ends the session after the frame.
+  bool quit_requested = false;
 
   // A text of the game's language; empty when missing.
   std::string text(const std::string& section, const std::string& key) const { return lang.text(section, key); }

@@ -27,6 +27,11 @@ const Entry kBoxes[] = {
     {"ui_ctrl_pannel", "text0", {520, kLine, 1, 0.7}},
     // Above the music and effects tracks, which stand side by side.
     {"ui_volume_pannel", "text*", {290, kLine, 1, 0.6}},
+    // The quit confirmation: its question, the reassurance under it, and its two keys.
+    {"ui_quit_panel", "text0", {490, 1.3 * kLine, 1.3, 0.8}},
+    {"ui_quit_panel", "text1", {490, 3 * kLine, 1, 1, true}},
+    {"ui_quit_panel", "text2", {230, kLine, 1, 0.6}},
+    {"ui_quit_panel", "text3", {230, kLine, 1, 0.6}},
     // Splash tips, under the title picture, behind their "TIP: " heading.
     {"trg_begin", "text0*", {kPlayfieldWidth - 60, 4 * kLine, 1, 1, true, "text2"}},
     {"ui_logo_gameover", "text1", {2 * 280 - 70, 5 * kLine, 1, 1, true}},

@@ -9,7 +9,9 @@
 #include "engine/world.h"
 #include "menus/advert_flow.h"
 #include "menus/menu_screen.h"
+#include "menus/quit_panel.h"
 #include "menus/title_logo.h"
+#include "platform/device_facts.h"
 #include "platform/services.h"
 
 namespace zv {
@@ -32,6 +34,8 @@ void trg_ui::create() {
   world().create<ui_logo3>(kRoomCentre, 530);
   set_up_card_strip(*this, ttt);
   world().create<trg_bgm>(0, 0);
+  // A phone's system leaves the app; a desktop player expects a way out.
+  if (!g.device || g.device->desktop()) world().create<bt_quit>(kRoomCentre + 280, 50);
   if (approx_eq(s.free_re, 1) && approx_eq(s.reward, 1)) start_rewarded_advert(g, ad_reward_free_revive, kOwedAdvertWait);
 }
 

@@ -57,4 +57,9 @@ void bt_back2::create() {
   image_speed = 0;
 }
 
+void bt_back2::step() {
+  bt_mother::step();
+  act_on_key(Key::escape);
+}
+
 }  // namespace zv

@@ -16,10 +16,11 @@ struct bt_setting : bt_mother {
   void action() override { open_settings_panel(game()); }
 };
 
-// Closes the panel; layer 1.
+// Closes the panel, also on Escape; layer 1.
 struct bt_back2 : bt_mother {
   ZV_OBJECT(bt_back2, bt_mother)
   void create() override;
+  void step() override;
   void action() override { close_settings_panel(game()); }
 };
 

@@ -68,6 +68,8 @@ struct DeviceFacts {
   DeviceClock clock = DeviceClock::system();
 
   double now() const { return clock.now(); }
+  // Anything but a phone's system: desktop conventions (a quit entry, say) apply.
+  bool desktop() const { return os_type != "ios" && os_type != "android"; }
 
   // Set by the app when the window comes back to the foreground; the first reader
   // takes it.

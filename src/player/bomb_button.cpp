@@ -97,9 +97,10 @@ void bt_bomb::draw() {
   GameState& g = gs();
   Draw& d = w.draw();
 
-  // The bomb key counts only in the fight itself, not on the pause menu or its lead-in.
-  const bool key = w.key(Key::bomb).pressed && g.ui == 0 && g.pause <= 0;
-  if (touched_inside() || key) {
+  // Touch and key count only in the fight itself, not on the pause menu or its lead-in:
+  // a bomb spent on a frozen fight would hit nothing.
+  const bool in_fight = g.ui == 0 && g.pause <= 0;
+  if (in_fight && (touched_inside() || w.key(Key::bomb).pressed)) {
     if (g.bomb > 0 && approx_eq(cd, 0)) fire();
     else sound().play(snd::refuse);
   }
