@@ -3,10 +3,12 @@
 // the frame where it first differs.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "app/replay_file.h"
@@ -154,6 +156,11 @@ TEST_F(RecordedSession, DamagedOrForeignFilesAreRefused) {
          return t;
        }(), "seed line is missing"},
       {"binary", std::string("zorvane-replay 1\n\0\x01\x02", 20), "binary"},
+      {"file outside the folder", [&] {
+         std::string t = text;
+         t.insert(t.find("\n", t.find("clock-step")) + 1, "file ../../notes.ini [x]\n");
+         return t;
+       }(), "no file of the data folder"},
       {"empty", "", "not a zorvane replay"},
   };
   for (const Case& c : cases) {
@@ -177,6 +184,7 @@ TEST(ReplayFile, TextReadsBackAsWritten) {
   r.display_h = 1920;
   r.now = "2026-12-31 23:59:59";
   r.save_lines = {"[game]", "gold=12.5", ""};
+  r.data_files = {{"leaderboards.ini", {"[board0]", "", "value0 = 5"}}, {"desktop.ini", {"[sound]"}}};
   zv::ReplayEvent t;
   t.frame = 3;
   t.index = 2;
@@ -212,6 +220,13 @@ TEST(ReplayFile, TextReadsBackAsWritten) {
   EXPECT_EQ(zv::replay_text(back), zv::replay_text(r));
   EXPECT_EQ(back.seed, r.seed);
   EXPECT_EQ(back.save_lines, r.save_lines);
+  ASSERT_EQ(back.data_files.size(), 2u);
+  EXPECT_EQ(back.data_files[0].name, "leaderboards.ini");
+  EXPECT_EQ(back.data_files[0].lines, r.data_files[0].lines);
+  // Files of the first version, which had no file lines, still read.
+  std::string first = zv::replay_text(r);
+  first.replace(0, first.find('\n'), "zorvane-replay 1");
+  EXPECT_TRUE(zv::parse_replay(first, back, error)) << error;
   ASSERT_EQ(back.events.size(), 6u);
   EXPECT_EQ(back.events[4].stick_x, -0.25);
   EXPECT_EQ(back.events[5].kind, zv::ReplayEventKind::focus_lost);
@@ -220,6 +235,36 @@ TEST(ReplayFile, TextReadsBackAsWritten) {
   ASSERT_EQ(back.digests.size(), 3u);
   EXPECT_EQ(back.digests[2].frame, 60);
   EXPECT_EQ(back.digests[2].digest, 2u);
+}
+
+// The volumes in desktop.ini place the settings panel's sliders: a replay must start
+// from the files the session found, not from the folder it plays in.
+TEST(ReplayDataFiles, TheFilesTheGameReadsTravelWithTheReplay) {
+  TempDir d;
+  const std::string data = d.path() + "/data";
+  ASSERT_EQ(mkdir(data.c_str(), 0700), 0);
+  write_all(data + "/desktop.ini", "[sound]\nmusic = 20\n");
+  write_all(d.path() + "/tap.txt", "60 down 0 326 790\n62 up 0 326 790\n");  // the settings button
+  const std::string file = d.path() + "/panel.zvr";
+  std::string said;
+  ASSERT_EQ(run_game("--headless --start home --frames 120 " + std::string(kStart) + " --data-dir '" + data +
+                         "' --input '" + d.path() + "/tap.txt' --record '" + file + "' --visited '" + d.path() + "/seen'",
+                     said),
+            0)
+      << said;
+  ASSERT_NE(read_all(d.path() + "/seen").find("bt_back2\n"), std::string::npos) << "the settings panel did not open";
+  const std::string text = read_all(file);
+  EXPECT_NE(text.find("\nfile desktop.ini music = 20\n"), std::string::npos) << text.substr(0, 600);
+  EXPECT_EQ(run_game("--headless --replay '" + file + "'", said), 0) << said;
+
+  // Without them the panel opens with its sliders elsewhere.
+  std::string bare;
+  std::istringstream lines(text);
+  for (std::string l; std::getline(lines, l);)
+    if (l.rfind("file ", 0) != 0) bare += l + "\n";
+  write_all(d.path() + "/bare.zvr", bare);
+  EXPECT_EQ(run_game("--headless --replay '" + d.path() + "/bare.zvr'", said), 3) << said;
+  EXPECT_NE(said.find("differs from the recording at frame 89 "), std::string::npos) << said;
 }
 
 TEST(LastRun, TheRunToItsGameOverIsKeptAndReplays) {

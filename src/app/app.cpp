@@ -203,11 +203,14 @@ int run_app(const Options& options, const std::string& exe_dir) {
 
   ReplayDataDir replay_dir;
   std::string dir_error;
-  if (replaying && !replay_dir.create(replay.save_lines, dir_error)) {
+  if (replaying && !replay_dir.create(replay, dir_error)) {
     std::fprintf(stderr, "zorvane: %s\n", dir_error.c_str());
     return 1;
   }
   std::string data_dir = replaying ? replay_dir.path() : o.data_dir.empty() ? default_data_dir() : o.data_dir;
+  // Taken before anything reads them: the game services set a damaged file aside.
+  const std::vector<std::string> launch_save = save_lines_of(join_path(data_dir, "plane.ini"));
+  const std::vector<ReplayDataFile> launch_files = data_files_of(data_dir);
   const std::string desktop_path = desktop_settings_path(data_dir);
   DesktopSettings desktop = load_desktop_settings(desktop_path);
 
@@ -295,7 +298,8 @@ int run_app(const Options& options, const std::string& exe_dir) {
   header.display_h = device.display_height;
   header.now = o.now;
   header.clock_step = clock_step;
-  header.save_lines = save_lines_of(join_path(data_dir, "plane.ini"));
+  header.save_lines = launch_save;
+  header.data_files = launch_files;
   ReplayRecorder recorder(header);
   ReplayPlayer player(replay);
   std::string mismatch;

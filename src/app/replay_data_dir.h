@@ -1,8 +1,11 @@
 #pragma once
-// A replay runs in a folder of its own, holding the save the session started with, so
-// playing it back never touches the player's progress. The folder goes with this object.
+// A replay runs in a folder of its own, holding the save and the other data files the
+// session started with, so playing it back never touches the player's progress. The
+// folder goes with this object.
 #include <string>
 #include <vector>
+
+#include "app/replay_file.h"
 
 namespace zv {
 
@@ -13,15 +16,17 @@ class ReplayDataDir {
   ReplayDataDir& operator=(const ReplayDataDir&) = delete;
   ~ReplayDataDir();
 
-  // False with the reason when no folder could be made or the save not written.
-  bool create(const std::vector<std::string>& save_lines, std::string& error);
+  // False with the reason when no folder could be made or a file not written.
+  bool create(const Replay& r, std::string& error);
   const std::string& path() const { return path_; }
 
  private:
   std::string path_;
 };
 
-// The save file's lines as the session found them at launch; none when there is none.
+// A text file's lines as the session found them at launch; none when there is none.
 std::vector<std::string> save_lines_of(const std::string& save_path);
+// Those of replayed_data_files() that the folder holds.
+std::vector<ReplayDataFile> data_files_of(const std::string& data_dir);
 
 }  // namespace zv

@@ -1,14 +1,18 @@
 #include "app/replay_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/desktop_settings.h"
 #include "platform/device_facts.h"
+#include "platform/file_notifications.h"
 #include "platform/file_read.h"
 #include "platform/ini_file.h"
+#include "platform/local_game_services.h"
 
 namespace zv {
 
@@ -79,6 +83,15 @@ std::vector<std::string> words_of(const std::string& line) {
 
 const char* key_name(Key k) { return kKeyNames[static_cast<int>(k)]; }
 
+const std::vector<std::string>& replayed_data_files() {
+  // settings.ini chooses the services (adverts or none) and their identifiers;
+  // desktop.ini holds the volumes the sliders start at.
+  static const std::vector<std::string> names = {
+      LocalGameServices::kAchievementsFile, LocalGameServices::kLeaderboardsFile, FileNotifications::kFile,
+      "settings.ini", "desktop.ini"};
+  return names;
+}
+
 std::string replay_text(const Replay& r) {
   std::string out = "zorvane-replay " + std::to_string(kReplayVersion) + "\n";
   out += "game " + r.game_version + "\n";
@@ -91,6 +104,8 @@ std::string replay_text(const Replay& r) {
   out += "now " + r.now + "\n";
   out += "clock-step " + real_text(r.clock_step) + "\n";
   for (const std::string& l : r.save_lines) out += "save " + l + "\n";
+  for (const ReplayDataFile& f : r.data_files)
+    for (const std::string& l : f.lines) out += "file " + f.name + " " + l + "\n";
   size_t d = 0;
   auto digests_before = [&](long frame) {
     for (; d < r.digests.size() && r.digests[d].frame < frame; ++d)
@@ -138,7 +153,7 @@ bool parse_replay(const std::string& text, Replay& out, std::string& error) {
     error = n > 0 ? "line " + std::to_string(n) + ": " + why : why;
     return false;
   };
-  if (!std::getline(lines, line) || line != "zorvane-replay " + std::to_string(kReplayVersion)) {
+  if (!std::getline(lines, line) || (line != "zorvane-replay " + std::to_string(kReplayVersion) && line != "zorvane-replay 1")) {
     n = 1;
     if (line.rfind("zorvane-replay ", 0) == 0)
       return fail("replay format version " + line.substr(15) + ", this game reads version " +
@@ -158,6 +173,21 @@ bool parse_replay(const std::string& text, Replay& out, std::string& error) {
     if (line.rfind("save ", 0) == 0) {
       if (in_body) return fail("a save line after the first frame's input");
       out.save_lines.push_back(line.substr(5));
+      continue;
+    }
+    if (line.rfind("file ", 0) == 0) {
+      if (in_body) return fail("a file line after the first frame's input");
+      const size_t gap = line.find(' ', 5);
+      const std::string name = line.substr(5, gap == std::string::npos ? std::string::npos : gap - 5);
+      const auto& known = replayed_data_files();
+      if (std::find(known.begin(), known.end(), name) == known.end())
+        return fail("a file line for \"" + name.substr(0, 40) + "\", which is no file of the data folder a replay restores");
+      if (out.data_files.empty() || out.data_files.back().name != name) {
+        for (const ReplayDataFile& f : out.data_files)
+          if (f.name == name) return fail("the lines of " + name + " are not together");
+        out.data_files.push_back({name, {}});
+      }
+      out.data_files.back().lines.push_back(gap == std::string::npos ? std::string() : line.substr(gap + 1));
       continue;
     }
     std::vector<std::string> w = words_of(line);

@@ -8,6 +8,9 @@
 //   now 2026-12-26 08:00:00       the device clock at frame 0
 //   clock-step 0.0333333333333    seconds the clock moves per frame
 //   save KEY=VALUE ...            plane.ini as it was at launch, one line each
+//   file NAME LINE                another file of the data folder that the game reads
+//                                 (leaderboards, achievements, reminders, settings,
+//                                 desktop.ini), one line each, as it was at launch
 //   t FRAME I FLAGS X Y           touch I changed (FLAGS: h held, p pressed, r released, - none)
 //   k FRAME KEY FLAGS             a key changed
 //   s FRAME X Y                   the controller's stick moved
@@ -25,7 +28,7 @@
 
 namespace zv {
 
-constexpr int kReplayVersion = 1;
+constexpr int kReplayVersion = 2;  // 2 added the file lines; version 1 files still play
 constexpr long kDigestEvery = 30;
 
 enum class ReplayEventKind { touch, key, stick, focus_lost, focus, resize, clock };
@@ -45,6 +48,11 @@ struct ReplayDigest {
   uint64_t digest;
 };
 
+struct ReplayDataFile {
+  std::string name;  // one of replayed_data_files()
+  std::vector<std::string> lines;
+};
+
 struct Replay {
   std::string game_version;
   uint64_t seed = 0;
@@ -56,6 +64,7 @@ struct Replay {
   std::string now;  // "YYYY-MM-DD HH:MM:SS"
   double clock_step = 1.0 / 30;
   std::vector<std::string> save_lines;
+  std::vector<ReplayDataFile> data_files;
   std::vector<ReplayEvent> events;  // in frame order
   std::vector<ReplayDigest> digests;  // in frame order, the final one included
   long frames = 0;
@@ -68,5 +77,9 @@ bool parse_replay(const std::string& text, Replay& out, std::string& error);
 bool load_replay(const std::string& path, Replay& out, std::string& error);
 
 const char* key_name(Key k);
+
+// The files of the data folder besides plane.ini whose contents change what a session
+// does, by name; a replay names no other, so playing one writes nowhere else.
+const std::vector<std::string>& replayed_data_files();
 
 }  // namespace zv
