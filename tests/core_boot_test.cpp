@@ -5,26 +5,47 @@
 #include "core/screen_layout.h"
 #include "core/text_draw.h"
 #include "engine/recording_draw.h"
+#include "engine/world.h"
 
 using namespace zv;
 
 TEST(ScreenLayout, ViewWidthFollowsTheDisplayAndCentresThePlayfield) {
   struct Case {
     int w, h;
-    double view_w, view_x;
+    double view_w, view_x, view_h;
   } cases[] = {
-      {768, 1024, 852, 0},         // 3:4 shows the whole screen
-      {720, 1280, 639, 106.5},     // 9:16 crops half a unit at each side
-      {1080, 1920, 639, 106.5},
-      {1200, 1200, 1136, -142},    // wider than 3:4: margins beyond the room
-      {0, 0, 639, 106.5},          // no size reported: the phone shape
+      {768, 1024, 852, 0, 1136},         // 3:4 shows the whole screen
+      {720, 1280, 639, 106.5, 1136},     // 9:16 crops half a unit at each side
+      {1080, 1920, 639, 106.5, 1136},
+      {1200, 1200, 1136, -142, 1136},    // wider than 3:4: margins beyond the room
+      {0, 0, 639, 106.5, 1136},          // no size reported: the phone shape
+      // Narrower than 9:16: the 9:16 width, and bands above and below the room.
+      {720, 1560, 639, 106.5, 639 * 1560 / 720.0},  // a 9:19.5 phone
+      {300, 1200, 639, 106.5, 639 * 4.0},           // a tall thin window
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     ViewGeometry g = view_geometry(c.w, c.h);
-    EXPECT_NEAR(g.view_w, c.view_w, 1e-9) << c.w << "x" << c.h;
-    EXPECT_NEAR(g.view_x, c.view_x, 1e-9) << c.w << "x" << c.h;
+    EXPECT_NEAR(g.view_w, c.view_w, 1e-9);
+    EXPECT_NEAR(g.view_x, c.view_x, 1e-9);
     EXPECT_NEAR(g.view_x + g.view_w / 2, 426, 1e-9);
-    EXPECT_EQ(g.view_h, 1136);
+    EXPECT_NEAR(g.view_h, c.view_h, 1e-9);
+    EXPECT_NEAR(g.view_y + g.view_h / 2, 568, 1e-9) << "the room stays centred between the bands";
+    EXPECT_NEAR(g.view_w / g.view_h, c.w > 0 ? double(c.w) / c.h : 9 / 16.0, 1e-12) << "pixels stay square";
+  }
+}
+
+TEST(ScreenLayout, PhotosOfANarrowDisplayLeaveTheBandsOut) {
+  struct Case {
+    int w, h, first, count;
+  } cases[] = {{720, 1560, 140, 1280}, {720, 1280, 0, 1280}, {960, 1280, 0, 1280}, {0, 0, 0, 1280}};
+  for (const Case& c : cases) {
+    World w(1);
+    w.port_w = c.w;
+    w.port_h = c.h;
+    const RowSpan rows = room_rows(w, c.h > 0 ? c.h : 1280);
+    EXPECT_EQ(rows.first, c.first) << c.w << "x" << c.h;
+    EXPECT_EQ(rows.count, c.count) << c.w << "x" << c.h;
   }
 }
 

@@ -64,6 +64,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A photo of the run shows the room, not the bands of a narrow display.
+Image room_photo(Image screen, const World& world) {
+  const RowSpan rows = room_rows(world, screen.height);
+  if (rows.count == screen.height) return screen;
+  const auto row = static_cast<std::ptrdiff_t>(screen.width);
+  screen.pixels.erase(screen.pixels.begin(), screen.pixels.begin() + rows.first * row);
+  screen.pixels.resize(static_cast<size_t>(rows.count) * screen.width);
+  screen.height = rows.count;
+  return screen;
+}
+
 double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
@@ -356,7 +367,7 @@ int run_app(const Options& options, const std::string& exe_dir) {
   // shows the frame the player saw last, before the destruction's flashes; one asked for
   // while drawing shows the frame being made, once it is done.
   world.before_draw = [&] {
-    for (const std::string& path : screenshot_requests) photos.write(path, video.read_pixels());
+    for (const std::string& path : screenshot_requests) photos.write(path, room_photo(video.read_pixels(), world));
     screenshot_requests.clear();
     draw.begin_frame(world.visible_view(), kBlack);
   };
@@ -422,6 +433,7 @@ int run_app(const Options& options, const std::string& exe_dir) {
     }
     const std::string room_before = world.room_name();
     world.run_frame(frame_input, draw);
+    draw_bands(draw, world);
     if (game.quit_requested) {
       save_run_on_quit(game);
       return -1;
@@ -451,7 +463,7 @@ int run_app(const Options& options, const std::string& exe_dir) {
     // Only the pixels are copied here; the worker encodes and writes them.
     for (const ScreenshotRequest& s : o.screenshots)
       if (s.frame == frame) photos.write(s.file, video.read_pixels());
-    for (const std::string& path : screenshot_requests) photos.write(path, video.read_pixels());
+    for (const std::string& path : screenshot_requests) photos.write(path, room_photo(video.read_pixels(), world));
     screenshot_requests.clear();
     report_failed_screenshots(photos, o, screenshot_failed);
     video.present();

@@ -108,6 +108,10 @@ void set_error(std::string* error, const std::string& text) {
 
 }  // namespace
 
+RoomPoint window_to_room(const ViewRect& view, int window_w, int window_h, double x, double y) {
+  return {view.x + x * view.w / std::max(window_w, 1), view.y + y * view.h / std::max(window_h, 1)};
+}
+
 SdlVideo::SdlVideo() = default;
 
 SdlVideo::~SdlVideo() { close(); }
@@ -392,11 +396,12 @@ void SdlVideo::close_controller(int instance_id, InputTracker& in) {
 }
 
 void SdlVideo::handle(const SDL_Event& e, InputTracker& in, const ViewRect& view, VideoEvents& ev) {
-  // Mouse positions are in window coordinates, which differ from pixels on high-DPI screens.
   int win_w = port_w_, win_h = port_h_;
   if (window_) SDL_GetWindowSize(window_, &win_w, &win_h);
-  auto room_x = [&](double px) { return view.x + px * view.w / std::max(win_w, 1); };
-  auto room_y = [&](double py) { return view.y + py * view.h / std::max(win_h, 1); };
+  auto mouse = [&](TouchAction a, double x, double y) {
+    const RoomPoint p = window_to_room(view, win_w, win_h, x, y);
+    touch(in, a, 0, p.x, p.y);
+  };
   auto slot_of = [&](SDL_FingerID id) {
     for (int i = 0; i < kMaxTouches; ++i) {
       if (finger_used_[static_cast<size_t>(i)] && finger_[static_cast<size_t>(i)] == id) return i;
@@ -462,16 +467,16 @@ void SdlVideo::handle(const SDL_Event& e, InputTracker& in, const ViewRect& view
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       mouse_down_ = true;
-      touch(in, TouchAction::down, 0, room_x(e.button.x), room_y(e.button.y));
+      mouse(TouchAction::down, e.button.x, e.button.y);
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
-      touch(in, TouchAction::move, 0, room_x(e.motion.x), room_y(e.motion.y));
+      mouse(TouchAction::move, e.motion.x, e.motion.y);
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouse_down_) break;
       mouse_down_ = false;
-      touch(in, TouchAction::up, 0, room_x(e.button.x), room_y(e.button.y));
+      mouse(TouchAction::up, e.button.x, e.button.y);
       break;
     case SDL_FINGERDOWN: {
       if (slot_of(e.tfinger.fingerId) >= 0) break;

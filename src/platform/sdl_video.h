@@ -46,6 +46,14 @@ struct VideoEvents {
   bool returned_from_background = false;
 };
 
+// Where a mouse position falls in the room. Mouse positions come in window coordinates,
+// which on a high-DPI display are fewer than the drawable's pixels; the view spans the
+// whole window (bands included) in either.
+struct RoomPoint {
+  double x, y;
+};
+RoomPoint window_to_room(const ViewRect& view, int window_w, int window_h, double x, double y);
+
 class SdlVideo {
  public:
   static constexpr int kHeadlessW = 720, kHeadlessH = 1280;

@@ -130,7 +130,7 @@ void apply_screen_shake(GameState& gs, World& w) {
     w.shake_x = w.shake_y = 0;
   }
   w.view.x = gs.xview;
-  w.view.y = 0;
+  w.view.y = rest_view_y(w);
 }
 
 void decay_score_pulse(GameState& gs) {
