@@ -6,12 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/start_screen.h"
 #include "core/fonts.h"
-#include "core/language.h"
-#include "core/lasting_objects.h"
-#include "engine/recording_draw.h"
 #include "game_fixture.h"
+#include "headless_run.h"
 #include "platform/sdl_video.h"
 
 namespace {
@@ -22,25 +19,11 @@ void BM_DrawRunFrame(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = w * 16 / 9;
   GameFixture f("en", "", "2026-12-23 12:00:00", w, h);
   SdlVideo video;
-  VideoOptions o;
-  o.headless = true;
-  o.display_w = w;
-  o.display_h = h;
-  if (!video.open(o, nullptr)) {
+  if (!start_headless_run(f, video, w, h)) {
     state.SkipWithError("no headless screen");
     return;
   }
-  for (int i = 0; i < font_count; ++i)
-    video.fonts().add(i, FontSpec{font_name(static_cast<FontId>(i)), kFontPixelSize});
   video.sdl_draw()->set_shortcuts(state.range(1) != 0);
-  f.world->set_sprites(game_sprites());
-  choose_game_language(f.game);
-  create_lasting_objects(f.game);
-  create_first_planets(f.game);
-  std::string error;
-  start_screen(f.game, "game", error);
-  NullDraw none;
-  for (int i = 0; i < 60; ++i) f.world->run_frame({}, none);
   for (auto _ : state) {
     video.draw().begin_frame(f.world->visible_view(), kBlack);
     f.world->run_frame({}, video.draw());
