@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -126,6 +127,31 @@ TEST_F(RecordedSession, AChangedRunIsReportedWhereItFirstDiffers) {
   EXPECT_NE(said.find("differs from the recording at frame " + std::to_string(expected) + " "), std::string::npos)
       << "touch moved at frame " << moved << ": " << said;
   EXPECT_NE(said.find("last matched at frame " + std::to_string(expected - 30)), std::string::npos) << said;
+
+  // A rule switched on under the same input: keypad + gives coins only with the
+  // developer keys. Without them the key changes nothing; with them the run differs
+  // from the digest after the key on.
+  ASSERT_TRUE(zv::parse_replay(text, r, error)) << error;
+  auto key = [](long frame, bool held, bool pressed, bool released) {
+    zv::ReplayEvent e;
+    e.frame = frame;
+    e.kind = zv::ReplayEventKind::key;
+    e.index = static_cast<int>(zv::Key::keypad_plus);
+    e.touch.held = held;
+    e.touch.pressed = pressed;
+    e.touch.released = released;
+    return e;
+  };
+  for (const zv::ReplayEvent& e : {key(200, true, true, false), key(201, true, false, false),
+                                   key(204, false, false, true), key(205, false, false, false)})
+    r.events.push_back(e);
+  std::stable_sort(r.events.begin(), r.events.end(),
+                   [](const zv::ReplayEvent& a, const zv::ReplayEvent& b) { return a.frame < b.frame; });
+  EXPECT_EQ(run_game("--headless --replay '" + copy_with("key.zvr", zv::replay_text(r)) + "'", said), 0) << said;
+  r.dev = true;
+  EXPECT_EQ(run_game("--headless --replay '" + copy_with("dev.zvr", zv::replay_text(r)) + "'", said), 3) << said;
+  EXPECT_NE(said.find("differs from the recording at frame 209 "), std::string::npos) << said;
+  EXPECT_NE(said.find("last matched at frame 179"), std::string::npos) << said;
 }
 
 TEST_F(RecordedSession, DamagedOrForeignFilesAreRefused) {
