@@ -123,9 +123,10 @@ try {
     writeFileSync(join(shots, name), Buffer.from(data, 'base64'));
     console.log(`     screenshot ${join(shots, name)}`);
   };
+  // A page being reloaded has no context to evaluate in for a moment: that is a "not yet".
   const waitFor = async (expr, seconds) => {
     for (let t = 0; t < seconds * 10; ++t) {
-      if (await evaluate(expr)) return true;
+      if (await evaluate(expr).catch(() => false)) return true;
       await sleep(100);
     }
     return false;
