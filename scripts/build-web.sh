@@ -42,9 +42,9 @@ fi
 # emcc's JavaScript tools need the Node modules Debian installs with it.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
-# emcc compiles its own libc into a cache on first use; keep that with ours when the
-# system one is not writable.
-if [ ! -w "$(em-config CACHE)" ]; then export EM_CACHE="$cache/emcache"; fi
+# Debian's emscripten ships its libc and the other system libraries prebuilt in a frozen
+# cache that emcc only reads, so a user who cannot write there builds all the same; a
+# cache of our own would start empty and be refused.
 
 mkdir -p "$cache/src" "$prefix"
 flags="-O2"
