@@ -420,6 +420,24 @@ TEST_F(HomeTest, AutopilotWaitsWhileAPanelIsOpen) {
   EXPECT_EQ(f.world->first<bt_start>()->press, 0);
 }
 
+// The falling-blocks boss's first-time panel freezes the plane too, so a pilot that
+// waits for a plane or a button would wait for ever.
+TEST_F(HomeTest, AutopilotReadsTheFallingBlocksPanelAndFliesOn) {
+  Autopilot pilot;
+  f.world->start_room(room_game);
+  frames(5);
+  const NamedType panel("ui_tip_tetris"), plane("cha_pl");
+  ASSERT_NE(spawn(f.game, "ui_tip_tetris", kRoomCentre, 600), nullptr);
+  frames(1);
+  ASSERT_FALSE(any_exists(*f.world, plane)) << "the panel holds the plane still";
+  for (int i = 0; i < 90 && any_exists(*f.world, panel); ++i) {
+    pilot.steer(f.game, in);
+    f.frame(in);
+  }
+  EXPECT_FALSE(any_exists(*f.world, panel));
+  EXPECT_TRUE(any_exists(*f.world, plane));
+}
+
 struct HomeScene : SceneFixture {};
 
 TEST_F(HomeScene, SettledTitle) {
