@@ -15,6 +15,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=${ZORVANE:-$root/build/zorvane}
 library=$root/tests/replays
+# A stale build would record the old rules.
+if [ -z "${ZORVANE:-}" ] && [ -f "$root/build/CMakeCache.txt" ]; then
+  cmake --build "$root/build" --target zorvane -j"$(nproc)" > /dev/null
+fi
 [ -x "$game" ] || { echo "rerecord-replays: no game at $game; build it first or set ZORVANE" >&2; exit 1; }
 
 names=("$@")
