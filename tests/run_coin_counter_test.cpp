@@ -8,6 +8,7 @@
 #include "game_fixture.h"
 #include "platform/ini_file.h"
 #include "run/coin_counter.h"
+#include "shipped_sprites.h"
 
 using namespace zv;
 
@@ -71,5 +72,40 @@ TEST(CoinCounter, StandsOnTheCardStripsTextLine) {
       EXPECT_LE(call.y, 42) << "layout " << layout;
     }
     EXPECT_EQ(copies, 3) << "shadow, grey copy and white number";
+  }
+}
+
+// With a card, the strip's icon stands at centre - 100: a balance too long for the room
+// before it shrinks to end short of the icon, and stays on the strip's text line.
+TEST(CoinCounter, ALongBalanceShrinksToEndBeforeTheCardIcon) {
+  struct Case {
+    double gold, card;
+    bool shrinks;
+  };
+  for (const Case& k : {Case{75, 2, false}, Case{123456789, 2, true}, Case{123456789, 0, false}}) {
+    GameFixture f;
+    f.world->set_sprites(game_sprites());
+    create_lasting_objects(f.game);
+    f.game.gs.card = k.card;
+    f.game.gs.gold = k.gold;
+    f.frames(1);
+    const Sprite* icon = f.world->sprites().get(f.world->sprites().id_of("s_ui_card_icon"));
+    ASSERT_NE(icon, nullptr);
+    const std::string balance = std::to_string(static_cast<long>(k.gold));
+    int copies = 0;
+    for (const auto& call : f.draw.calls) {
+      if (call.what != "text" || call.name != balance) continue;
+      ++copies;
+      const double right = call.x + f.draw.text_width(balance, 0) * call.how.xscale;
+      if (k.shrinks) {
+        EXPECT_LT(call.how.xscale, 1.2) << k.gold;
+        EXPECT_LE(right, kCardIconX - icon->origin_x()) << k.gold;
+      } else {
+        EXPECT_DOUBLE_EQ(call.how.xscale, 1.2) << k.gold << " card " << k.card;
+      }
+      const double middle = call.y + f.draw.text_height(balance, 0) * call.how.yscale / 2;
+      EXPECT_NEAR(middle, 35 + f.draw.text_height(balance, 0) * 1.2 / 2, 6) << "on the text line";
+    }
+    EXPECT_GE(copies, 2);
   }
 }

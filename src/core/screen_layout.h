@@ -15,6 +15,8 @@ constexpr double kRoomHeight = 1136;
 constexpr double kRoomCentre = kRoomWidth / 2;
 constexpr double kPlayfieldWidth = 640;
 constexpr double kNarrowestViewRatio = 9.0 / 16.0;
+// The card strip's icon, centred here on the strip's text line; the coin balance ends before it.
+constexpr double kCardIconX = kRoomCentre - 100;
 
 struct ViewGeometry {
   double screen_ratio, view_x, view_y, view_w, view_h;

@@ -57,7 +57,10 @@ class RecordingDraw : public NullDraw {
     calls.push_back({"triangle", "", x1, y1, c, a, {}});
   }
   void text(double x, double y, const std::string& s, const TextStyle& st) override {
-    calls.push_back({"text", s, x, y, st.color, st.alpha, {}});
+    Call c{"text", s, x, y, st.color, st.alpha, {}};
+    c.how.xscale = st.xscale;  // what tests of fitted text look at
+    c.how.yscale = st.yscale;
+    calls.push_back(c);
   }
   int count(const std::string& what) const {
     int n = 0;

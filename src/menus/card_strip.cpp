@@ -37,7 +37,7 @@ int card_icon_frame(double card) {
 void set_up_card_strip(GameObject& controller, double& ttt) {
   controller.sprite = controller.world().sprites().id_of("s_ui_card_icon");
   controller.image_speed = 0;
-  controller.x = kRoomCentre - 100;
+  controller.x = kCardIconX;
   controller.y = 35;
   restart_card_strip(controller, ttt);
 }

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/game_colors.h"
+#include "core/screen_layout.h"
 #include "core/sound_names.h"
+#include "core/text_boxes.h"
 #include "core/widget_depth.h"
 #include "effects/debris_bursts.h"
 #include "engine/numbers.h"
@@ -13,6 +15,21 @@ namespace zv {
 
 namespace {
 constexpr double kCounterDepth = ui_depth(-30);
+constexpr double kScale = 1.2;
+constexpr double kGapBeforeIcon = 8;
+
+// With a card the strip's icon stands to the right: a long balance shrinks to end before it.
+double balance_scale(ui_coin& c, const std::string& balance, double tx) {
+  if (c.gs().card == 0) return kScale;
+  const Sprite* icon = c.world().sprites().get(c.world().sprites().id_of("s_ui_card_icon"));
+  const double icon_left = kCardIconX - (icon ? icon->origin_x() : 0);
+  TextBox box;
+  box.width = icon_left - kGapBeforeIcon - tx;
+  box.height = 1e9;
+  box.scale = kScale;
+  box.min_scale = 0.4;
+  return fit_scale(c.world().draw(), balance, c.font(), box);
+}
 }  // namespace
 
 void ui_coin::create() {
@@ -62,9 +79,11 @@ void ui_coin::draw() {
   TextStyle st;
   st.font = font();
   st.halign = HAlign::left;
-  st.xscale = st.yscale = 1.2;
   const double tx = x + 30;
+  st.xscale = st.yscale = balance_scale(*this, balance, tx);
   const bool cjk = s.language == 1;
+  // A shrunk number keeps its middle on the strip's text line.
+  const double y = this->y + (kScale - st.yscale) * d.text_height(balance, st.font) / 2;
   if (s.card != 0) {
     st.color = kBlack;
     st.alpha = 0.3;
