@@ -277,6 +277,26 @@ TEST_F(EncounterTest, PanelBlinksFadesAndRemovesItself) {
   EXPECT_EQ(f.world->find<ui_rating>(id), nullptr);
 }
 
+// A graded fight shows "BONUS x 50%"; one too slow for a grade has an empty bonus and
+// shows no bonus line, not the label alone.
+TEST_F(EncounterTest, PanelShowsTheBonusLineOnlyWithABonus) {
+  for (const std::string bonus : {"x 50%", ""}) {
+    auto* panel = f.world->create<ui_rating>(426, 300);
+    panel->bonus = bonus;
+    panel->txt3 = "BONUS ";
+    f.frames(1);
+    int lines = 0;
+    for (const auto& c : f.draw.calls)
+      if (c.what == "text" && c.name.rfind("BONUS", 0) == 0) {
+        ++lines;
+        EXPECT_EQ(c.name, "BONUS " + bonus);
+      }
+    EXPECT_EQ(lines, bonus.empty() ? 0 : 2) << "green over a dark green copy";
+    f.world->destroy(panel);
+    f.frames(1);
+  }
+}
+
 TEST_F(EncounterTest, TimeBarShrinksPastTheMarkersAndChangesColour) {
   trg_boss* e = fight_boss_one();
   e->buff_t = 1e9;

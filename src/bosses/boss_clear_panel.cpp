@@ -78,7 +78,8 @@ void ui_rating::draw() {
   image_alpha = own;
   line(d, f, x, y + 130, txt1 + seconds_text(time), kWhite, kGrey, drop, alpha);
   line(d, f, x, y + 190, txt2 + seconds_text(best), kWhite, kGrey, drop, alpha);
-  line(d, f, x, y + 250, txt3 + bonus, kGreen, kDarkGreen, drop, alpha);
+  // A fight too slow for a grade earns no bonus: no bonus line, rather than a label with nothing after it.
+  if (!bonus.empty()) line(d, f, x, y + 250, txt3 + bonus, kGreen, kDarkGreen, drop, alpha);
   if (ttt <= 0) destroy();
 }
 
