@@ -425,3 +425,21 @@ TEST(PhotoAlbum, ADamagedOrMissingPhotoIsNoPicture) {
   EXPECT_EQ(load_photo(f.game, kDeathPhoto), id) << "loaded again into the same picture";
   EXPECT_GT(f.world->sprites().get(id)->version, version) << "so a renderer knows to upload it again";
 }
+
+// Opened straight on the game-over screen there is no death photo: the stack and the
+// gallery show the stand-in picture inside the frame, never an empty frame.
+TEST(PhotoButton, WithoutADeathPhotoTheStackAndTheGalleryShowTheStandIn) {
+  PhotoScreen s;
+  s.open_over();
+  s.f.frames(1);
+  const auto* stacked = s.drawn("s_photo_none");
+  ASSERT_NE(stacked, nullptr) << "in the stack";
+  EXPECT_DOUBLE_EQ(stacked->x, s.button()->x);
+  EXPECT_EQ(s.drawn(picture(kDeathPhoto)), nullptr);
+  s.open_gallery();
+  s.f.frames(1);
+  const auto* focused = s.drawn("s_photo_none");
+  ASSERT_NE(focused, nullptr) << "in the gallery";
+  EXPECT_DOUBLE_EQ(focused->x, kRoomCentre);
+  EXPECT_NEAR(focused->how.yscale * s.f.world->sprites().find("s_photo_none")->height(), 0.6 * kRoomHeight, 1e-9);
+}

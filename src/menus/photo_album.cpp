@@ -40,6 +40,8 @@ int photo_picture(const World& w, const std::string& file) {
   return holds_photo(w.sprites().get(id)) ? id : -1;
 }
 
+int death_photo_stand_in(const World& w) { return w.sprites().id_of("s_photo_none"); }
+
 void free_photo(World& w, const std::string& file) {
   if (w.sprites().id_of(picture_name(file)) < 0) return;
   Sprite empty(picture_name(file), 1, 1, 0, 0);

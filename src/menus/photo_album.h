@@ -20,6 +20,9 @@ int photo_picture(const World& w, const std::string& file);
 // The picture of `file` holds nothing afterwards.
 void free_photo(World& w, const std::string& file);
 
+// What stands in for the death photo when its file is missing; -1 without the picture.
+int death_photo_stand_in(const World& w);
+
 // Draws a photo at room scale `scale` (0.2 for a thumbnail, 0.6 focused).
 void draw_photo(Draw& d, const Sprite& photo, double x, double y, double scale, double angle, double alpha);
 

@@ -94,7 +94,7 @@ void bt_photo::draw() {
   if (world().room() != room_over || !opaque()) return;
   World& w = world();
   if (spr1 >= 0) draw_framed(w, spr1, x - 35, y, 15);
-  draw_framed(w, spr0, x, y - 15, 5);
+  draw_framed(w, spr0 >= 0 ? spr0 : death_photo_stand_in(w), x, y - 15, 5);
   if (spr2 >= 0) draw_framed(w, spr2, x + 25, y - 10, -5);
 
   ttt -= 1;

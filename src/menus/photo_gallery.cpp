@@ -72,7 +72,8 @@ void photo_widget::draw_in_gallery() {
     }
   }
   picture = photo_picture(w, photo);
-  if (const Sprite* pic = w.sprites().get(picture)) draw_photo(w.draw(), *pic, x, y, image_xscale, 0, image_alpha);
+  const int shown = picture < 0 && photo == kDeathPhoto ? death_photo_stand_in(w) : picture;
+  if (const Sprite* pic = w.sprites().get(shown)) draw_photo(w.draw(), *pic, x, y, image_xscale, 0, image_alpha);
 }
 
 void ui_photo0::create() {
