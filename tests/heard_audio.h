@@ -3,6 +3,7 @@
 // file: exactly what a listener would hear, sample by sample.
 #include <SDL.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstring>
@@ -35,12 +36,20 @@ class HeardAudio {
   bool opened() const { return opened_; }
   zv::SdlAudio& audio() { return *audio_; }
 
-  // Lets `ms` of sound play, updating the backend once a game frame as the game does.
+  // Lets the device play `ms` more of sound, updating the backend every 10 ms as the game
+  // would. Counted in what the device wrote, not in time passed, so a busy machine that
+  // starves the audio thread stretches the wait instead of shortening what is heard.
   void run(int ms) {
-    for (int t = 0; t < ms; t += 10) {
+    const long want = written_frames() + 44100L * ms / 1000;
+    for (int waited = 0; written_frames() < want && waited < 100 * ms + 2000; waited += 10) {
       SDL_Delay(10);
       audio_->update(10);
     }
+  }
+
+  long written_frames() const {
+    struct stat st;
+    return stat(file_.c_str(), &st) == 0 ? static_cast<long>(st.st_size / 4) : 0;
   }
 
   // Closes the device and gives the left channel of everything it played.
