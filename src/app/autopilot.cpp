@@ -20,7 +20,8 @@ const NamedType kPlane("cha_pl"), kMonsters("enemy_cha_mother"), kHostile("enemy
     kBuff("buff_pl"),
     kCoin("coin"), kCoin1("coin1"), kCoin2("coin2");
 const NamedType kStart("bt_start"), kStartBoss("bt_start_boss"), kReviveFree("bt_relive_free"),
-    kReviveCoin("bt_relive_coin"), kTips("trg_tips"), kResume("bt_resume"), kFreezePanel("ui_tip_tetris");
+    kReviveCoin("bt_relive_coin"), kTips("trg_tips"), kResume("bt_resume"), kFreezePanel("ui_tip_tetris"),
+    kControlsOk("bt_controls_ok");
 constexpr double kTipsLayer = 4;
 
 // The oldest live, active button of the type that answers in the open layer now.
@@ -101,6 +102,8 @@ void Autopilot::tap_buttons(Game& g, InputTracker& input) {
   bt_mother* b = nullptr;
   // The tips open the pause menu by themselves; the run goes on after them.
   if (any_exists(w, kTips)) b = ready_button(w, s, kResume);
+  // The controls are read and closed.
+  if (!b) b = ready_button(w, s, kControlsOk);
   // A request to rate the game is declined.
   if (!b)
     w.each<bt_rate_answer>([&](bt_rate_answer& a) {

@@ -44,6 +44,7 @@
 #include "menus/home_screen.h"
 #include "menus/nav_buttons.h"
 #include "menus/quit_panel.h"
+#include "menus/controls_panel.h"
 #include "menus/start_buttons.h"
 #include "menus/advert_flow.h"
 #include "menus/tip_banner.h"
@@ -371,6 +372,9 @@ void install_object_types() {
       type_entry<bt_quit>(),
       type_entry<ui_quit_panel>(),
       type_entry<bt_quit_answer>(),
+      type_entry<ui_controls>(),
+      type_entry<bt_controls_ok>(),
+      type_entry<bt_controls>(),
 
   });
 }

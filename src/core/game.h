@@ -57,6 +57,8 @@ struct Game {
   std::function<void(bool done)> on_volumes_changed;
   // Set when the player confirms quitting; the app ends the session after the frame.
   bool quit_requested = false;
+  // Set as the first launch's tutorial hands over: the home screen then shows the controls.
+  bool controls_due = false;
 
   // A text of the game's language; empty when missing.
   std::string text(const std::string& section, const std::string& key) const { return lang.text(section, key); }

@@ -8,6 +8,7 @@
 #include "engine/numbers.h"
 #include "engine/world.h"
 #include "menus/advert_flow.h"
+#include "menus/controls_panel.h"
 #include "menus/menu_screen.h"
 #include "menus/quit_panel.h"
 #include "menus/title_logo.h"
@@ -36,6 +37,10 @@ void trg_ui::create() {
   world().create<trg_bgm>(0, 0);
   // A phone's system leaves the app; a desktop player expects a way out.
   if (!g.device || g.device->desktop()) world().create<bt_quit>(kRoomCentre + 280, 50);
+  if (g.controls_due) {
+    g.controls_due = false;
+    open_controls_panel(g, false);
+  }
   if (approx_eq(s.free_re, 1) && approx_eq(s.reward, 1)) start_rewarded_advert(g, ad_reward_free_revive, kOwedAdvertWait);
 }
 

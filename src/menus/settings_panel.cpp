@@ -6,9 +6,11 @@
 #include "core/sound_button.h"
 #include "engine/world.h"
 #include "menus/achievements.h"
+#include "menus/controls_panel.h"
 #include "menus/sensitivity_slider.h"
 #include "menus/side_switch.h"
 #include "core/volume_sliders.h"
+#include "platform/device_facts.h"
 #include "run/pause_menu.h"
 
 namespace zv {
@@ -24,6 +26,7 @@ void open_settings_panel(Game& g) {
   w.create<bt_left>(kRoomCentre + 50, 800);
   w.create<ui_ctrl_pannel>(kRoomCentre - 78, 660);
   create_volume_sliders(w);
+  if (!g.device || g.device->desktop()) w.create<bt_controls>(kRoomCentre - 200, 950);
   w.create<ui_staff>(kRoomCentre, 330);
   g.gs.ui = 1;
 }
@@ -40,6 +43,7 @@ void close_settings_panel(Game& g) {
   w.each<ui_ctrl_bt>(gone);
   w.each<ui_staff>(gone);
   destroy_volume_sliders(w);
+  w.each<bt_controls>(gone);
   show_screen_widgets(w);
   g.gs.ui = 0;
 }

@@ -24,6 +24,7 @@
 #include "player/coins.h"
 #include "player/plane.h"
 #include "player/power_ups.h"
+#include "platform/device_facts.h"
 
 namespace zv {
 
@@ -289,6 +290,9 @@ void trg_new::finish() {
   save_fields({&s.gold});
   s.score = 0;
   w.create<trg_tips>(0, 0)->persistent = true;
+  // A desktop player learns the mouse here; the keys come next, on the home screen.
+  Game& g = game();
+  g.controls_due = !g.device || g.device->desktop();
   mode = kTutorialLastStep + 1;  // nothing more happens before the screen changes
 }
 
