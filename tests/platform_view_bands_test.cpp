@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/screen_layout.h"
 #include "engine/input.h"
 #include "engine/world.h"
@@ -130,4 +132,29 @@ TEST(ViewBands, WindowCoordinatesMapTheSameAtAnyPixelScale) {
     EXPECT_NEAR(foot.x, 745.5, 1e-9);
     EXPECT_NEAR(foot.y, 1136, 1e-9);
   }
+}
+
+// The dummy driver's windows have one pixel a window unit, so this checks the window
+// path end to end at scale 1 only; a real high-DPI scale is covered by the mapping above.
+TEST(ViewBands, AWindowNarrowerThan916MapsItsMouseThroughTheBands) {
+  SdlVideo video;
+  VideoOptions o;
+  o.display_w = 400;
+  o.display_h = 900;
+  std::string error;
+  if (!video.open(o, &error)) GTEST_SKIP() << "no window on this driver: " << error;
+  ASSERT_EQ(video.port_w(), 400) << "drawing uses the drawable's size";
+  ASSERT_EQ(video.port_h(), 900);
+  const ViewGeometry g = view_geometry(video.port_w(), video.port_h());
+  const ViewRect view{g.view_x, g.view_y, g.view_w, g.view_h};
+  InputTracker in;
+  VideoEvents ev;
+  video.handle(mouse_button(true, 200, 450), in, view, ev);
+  InputFrame f = in.next_frame();
+  EXPECT_NEAR(f.touch(0).x, 426, 1.5);
+  EXPECT_NEAR(f.touch(0).y, 568, 1.5);
+  video.handle(mouse_button(false, 200, 450), in, view, ev);
+  in.next_frame();
+  video.handle(mouse_button(true, 200, 10), in, view, ev);
+  EXPECT_LT(in.next_frame().touch(0).y, 0) << "the top band lies above the room";
 }
