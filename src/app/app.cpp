@@ -333,11 +333,14 @@ int run_app(const Options& options, const std::string& exe_dir) {
   game.music_volume = desktop.music_volume;
   game.effects_volume = desktop.effects_volume;
   audio->set_volumes(game.music_volume / 100, game.effects_volume / 100);
+  auto keep_volumes = [&] {
+    desktop.music_volume = static_cast<int>(std::lround(game.music_volume));
+    desktop.effects_volume = static_cast<int>(std::lround(game.effects_volume));
+  };
   game.on_volumes_changed = [&](bool done) {
     audio->set_volumes(game.music_volume / 100, game.effects_volume / 100);
     if (!done) return;
-    desktop.music_volume = static_cast<int>(std::lround(game.music_volume));
-    desktop.effects_volume = static_cast<int>(std::lround(game.effects_volume));
+    keep_volumes();
     if (!save_desktop_settings(desktop_path, desktop))
       std::fprintf(stderr, "zorvane: cannot write %s; the volumes are not remembered\n", desktop_path.c_str());
   };
@@ -503,6 +506,7 @@ int run_app(const Options& options, const std::string& exe_dir) {
   }
   if (!video.headless()) {
     desktop.window = video.window_place();
+    keep_volumes();  // a knob still held when the session ended
     if (!save_desktop_settings(desktop_path, desktop))
       std::fprintf(stderr, "zorvane: cannot write %s; the window's place is not remembered\n", desktop_path.c_str());
   }

@@ -97,10 +97,11 @@ void bt_bomb::draw() {
   GameState& g = gs();
   Draw& d = w.draw();
 
-  // Touch and key count only in the fight itself, not on the pause menu or its lead-in:
-  // a bomb spent on a frozen fight would hit nothing.
-  const bool in_fight = g.ui == 0 && g.pause <= 0;
-  if (in_fight && (touched_inside() || w.key(Key::bomb).pressed)) {
+  // Nothing fires while a layer is open: a bomb spent on the frozen fight under the pause
+  // menu would hit nothing. The key also waits for the resume lead-in to end.
+  const bool touch = touched_inside() && g.ui == 0;
+  const bool key = w.key(Key::bomb).pressed && g.ui == 0 && g.pause <= 0;
+  if (touch || key) {
     if (g.bomb > 0 && approx_eq(cd, 0)) fire();
     else sound().play(snd::refuse);
   }
