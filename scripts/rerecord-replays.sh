@@ -1,7 +1,8 @@
 #!/bin/bash
 # Records the replay library again: every tests/replays/NAME.session (or the NAMEs given)
-# into NAME.zvr, then checks that each new recording still passes through what its
-# session lists. Use it only when a rule of the game is meant to change; see the README.
+# into NAME.zvr, then checks that each new recording replays and still passes through
+# what its session lists. Use it only when a rule of the game is meant to change; see
+# the README.
 #
 #   scripts/rerecord-replays.sh [NAME...]      ZORVANE=path/to/zorvane to pick the build
 #
@@ -66,6 +67,12 @@ record() {
   for p in $passes; do grep -qx -- "$p" "$dir/visited" || missing="$missing $p"; done
   if [ -n "$missing" ]; then
     echo "$name: the new recording no longer shows:$missing (kept the old one; change the session)" >&2
+    return 1
+  fi
+  # A recording that does not replay would only fail later, in the tests.
+  if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --replay "$dir/new.zvr" > "$dir/replayed" 2>&1; then
+    echo "$name: the new recording does not replay (the game is not deterministic there):" >&2
+    cat "$dir/replayed" >&2
     return 1
   fi
   mv "$dir/new.zvr" "$library/$name.zvr"

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/desktop_settings.h"
 #include "platform/device_facts.h"
 #include "platform/file_notifications.h"
 #include "platform/file_read.h"
