@@ -87,7 +87,7 @@ TEST(ReplayLibraryAsAWhole, ShowsEveryScreenEveryBossAndAFirstLaunch) {
   // The panels that open over a screen, by the object that only they have.
   for (const char* panel : {"bt_resume", "ui_logo_continue", "bt_back2", "ui_leaderboards", "ui_photo0",
                             "bt_bsmd_buy", "trg_tips", "ui_tip_tetris", "bt_lv_skip_coin", "ui_card",
-                            "bt_coin_free", "trg_ads", "ui_quit_panel"})
+                            "bt_coin_free", "trg_ads", "ui_quit_panel", "ui_rating", "ui_rate_panel"})
     wanted.push_back(panel);
   for (const std::string& w : wanted) EXPECT_EQ(shown.count(w), 1u) << "no session shows " << w;
 }
