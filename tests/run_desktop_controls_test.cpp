@@ -241,7 +241,7 @@ TEST(DesktopControls, EscapeAtTheReviveOfferGoesBackWithoutAlsoPausing) {
   t.frames(1);
   EXPECT_EQ(t.menus(), 0) << "no pause menu opened under the offer";
   t.frames(1);
-  EXPECT_NE(t.f.world->room(), room_game) << "the offer's back button took the key";
+  EXPECT_EQ(t.f.world->room(), room_over) << "the offer's back button took the key";
 }
 
 TEST(DesktopControls, AltEnterTogglesFullscreenWithoutPressingEnter) {
