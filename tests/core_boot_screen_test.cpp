@@ -4,6 +4,7 @@
 #include "core/boot.h"
 #include "core/lang_file.h"
 #include "core/rooms.h"
+#include "core/screen_layout.h"
 #include "game_fixture.h"
 #include "platform/ini_file.h"
 
@@ -86,4 +87,33 @@ TEST(BootScreen, BootLoadsTheSaveAndComputesTheCoinRate) {
   EXPECT_NEAR(f.game.gs.coin_rate, 2 * (1 + 4.0 / 20 + 2.0 / 10), 1e-12);
   EXPECT_EQ(f.game.gs.star_lv, 2);
   EXPECT_EQ(f.game.gs.store_address, f.settings.store_url);
+}
+
+// The splash tip keeps its place at 900 while it fits between the picture (foot at 830)
+// and the room's foot; a taller one moves down only as far as needed to clear the picture.
+TEST(BootScreen, ATallTipMovesDownToClearTheSplashPicture) {
+  struct Case {
+    int words;
+    bool moves;
+  };
+  for (const Case& k : {Case{3, false}, Case{60, true}}) {
+    GameFixture f;
+    trg_begin* b = boot(f);
+    ASSERT_NE(b, nullptr);
+    b->word0.clear();
+    for (int i = 0; i < k.words; ++i) b->word0 += "word ";
+    f.frames(1);
+    const RecordingDraw::Call* tip = nullptr;
+    for (const auto& c : f.draw.calls)
+      if (c.what == "text" && c.color == Color{192, 192, 192}) tip = &c;
+    ASSERT_NE(tip, nullptr);
+    const double half = f.draw.text_height(tip->name, 0) / 2;
+    if (k.moves) {
+      EXPECT_GT(tip->y, 900);
+      EXPECT_NEAR(tip->y - half, 834, 1e-9) << "its top just clear of the picture";
+    } else {
+      EXPECT_EQ(tip->y, 900);
+    }
+    EXPECT_LE(tip->y + half, kRoomHeight - 10) << k.words << " words";
+  }
 }

@@ -13,6 +13,7 @@
 #include "enemies/enemy_base.h"
 #include "enemies/monster_roster.h"
 #include "game_fixture.h"
+#include "core/text_boxes.h"
 #include "menus/freeze_panel.h"
 #include "menus/guided_tips.h"
 #include "menus/tip_banner.h"
@@ -220,6 +221,40 @@ TEST_F(Teaching, TheFallingBlocksTipHoldsTheFightStillAndIsDismissedAfterFifteen
   EXPECT_EQ(f.plays(snd::press) - presses, 1);
   ASSERT_NE(w().find<cha_pl>(plane_id), nullptr);
   EXPECT_DOUBLE_EQ(w().find<cha_pl>(plane_id)->y, plane_y);
+}
+
+// The falling-blocks tip reads its box from the table: a wording too long for it at full
+// size is drawn smaller, wrapped to the box's width and no taller than the box, so it
+// stays clear of the panel's picture; a short one keeps its size.
+TEST_F(Teaching, TheBlocksTipShrinksIntoItsBoxAboveThePicture) {
+  std::string long_text;
+  for (int i = 0; i < 12; ++i) long_text += "wording ";
+  for (const std::string& words : {std::string("Fill rows!"), long_text}) {
+    SCOPED_TRACE(words.size());
+    const TextBox& box = text_box("ui_tip_tetris", "text0");
+    ui_tip_tetris* tip = w().create<ui_tip_tetris>(kRoomCentre, 600);
+    tip->txt0 = words;
+    f.frames(1);
+    const RecordingDraw::Call* drawn = nullptr;
+    for (const auto& c : f.draw.calls)
+      if (c.what == "text" && c.color == kWhite) drawn = &c;
+    ASSERT_NE(drawn, nullptr);
+    const double scale = drawn->how.yscale;
+    EXPECT_EQ(scale == box.scale, words == "Fill rows!");
+    EXPECT_GE(scale, box.min_scale);
+    EXPECT_LE(f.draw.text_height(drawn->name, 0) * scale, box.height + 0.5);
+    std::string line;
+    for (char ch : drawn->name + "\n") {
+      if (ch != '\n') {
+        line += ch;
+        continue;
+      }
+      EXPECT_LE(f.draw.text_width(line, 0) * scale, box.width) << line;
+      line.clear();
+    }
+    w().destroy(tip);
+    w().activate_all();
+  }
 }
 
 TEST_F(Teaching, ThePauseMenuOfTheFirstRunAnswersOnlyFromTheLastTipOn) {

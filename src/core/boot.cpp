@@ -1,5 +1,6 @@
 #include "core/boot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/lang_file.h"
@@ -7,6 +8,7 @@
 #include "core/lasting_objects.h"
 #include "core/rooms.h"
 #include "core/screen_layout.h"
+#include "core/text_boxes.h"
 #include "core/text_draw.h"
 #include "engine/world.h"
 #include "platform/device_facts.h"
@@ -101,8 +103,13 @@ void trg_begin::draw() {
   TextStyle style;
   style.font = font;
   style.color = Color{192, 192, 192};
-  std::string tip = join_lines(wrap_text(d, word2 + word0, style, kPlayfieldWidth - 60));
-  draw_text_shadowed(d, kRoomCentre, 900, tip, style, Color{48, 48, 64});
+  // The box runs from under the picture to near the room's foot: a tip too tall to be
+  // centred at 900 moves down just enough to clear the picture.
+  const TextBox& box = text_box("trg_begin", "text0");
+  const std::string tip = wrapped_text(d, word2 + word0, font, box, box.scale);
+  const double top = kRoomHeight - 10 - box.height;
+  const double y = std::max(900.0, top + d.text_height(tip, font) * box.scale / 2);
+  draw_text_shadowed(d, kRoomCentre, y, tip, style, Color{48, 48, 64});
 }
 
 void trg_begin::route() {

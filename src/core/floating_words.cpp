@@ -83,7 +83,7 @@ void trg_words_new::draw() {
   const double drop = gs().language == 1 ? 4 : 5;
   const FontId f = tutorial_font(gs().txt, font());
   rise_and_fade(*this, ttt, spd, [&](double alpha) {
-    draw_word(*this, word, f, 1.5, kWhite, Color{64, 64, 64}, drop, alpha);
+    draw_word(*this, word, f, scale, kWhite, Color{64, 64, 64}, drop, alpha);
   });
 }
 

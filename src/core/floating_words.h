@@ -25,6 +25,7 @@ struct trg_words_new : GameObject {
   std::string word;
   double ttt = 45;
   double spd = 2;
+  double scale = 1.5;
   void create() override;
   void draw() override;
 };

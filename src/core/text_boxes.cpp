@@ -46,15 +46,20 @@ const Entry kBoxes[] = {
     {"ui_controls", "text10", {560, kLine, 1, 0.7}},
     {"ui_controls", "text11", {560, kLine, 0.85, 0.6}},
     {"ui_controls", "text12", {560, kLine, 1, 0.7}},
-    // Splash tips, under the title picture, behind their "TIP: " heading.
-    {"trg_begin", "text0*", {kPlayfieldWidth - 60, 4 * kLine, 1, 1, true, "text2"}},
+    // Splash tips, under the splash picture (its foot at 830): from 834 down to 10 above the
+    // room's foot, behind their "TIP: " heading.
+    {"trg_begin", "text0*", {kPlayfieldWidth - 60, kRoomHeight - 10 - 834, 1, 1, true, "text2"}},
     {"ui_logo_gameover", "text1", {2 * 280 - 70, 5 * kLine, 1, 1, true}},
     {"ui_board_blue_text", "text2", {2 * 290 - 70, 5 * kLine, 1, 1, true}},
-    // The tutorial's messages, the guided tips (moved in from the edge when a word is wide)
-    // and the falling-blocks boss's tip, each wrapped by its widget.
-    {"trg_new", "text*", {600, 6 * 1.5 * kLine, 1.5, 1.5, true}},
+    // The tutorial's messages, inside the narrowest view of the playfield. The last starts
+    // at 300 and rises 125 units: half of it must stay 10 units under the room's top.
+    {"trg_new", "text*", {540, 2 * (300 - 125 - 10), 1.5, 1.2, true}},
+    // The guided tips at their widest, across the playfield less 20 each side (moved in
+    // from the edge when a word is wide).
     {"trg_tips", "text*", {kPlayfieldWidth - 40, 8 * 1.2 * kLine, 1.2, 1.2, true}},
-    {"ui_tip_tetris", "text0", {600, 6 * 2 * kLine, 2, 2, true}},
+    // The falling-blocks boss's tip, centred 335 above the panel's middle and ending 10
+    // above its picture (280 tall, centred): 2 x (335 - 140 - 10).
+    {"ui_tip_tetris", "text0", {600, 2 * (335 - 140 - 10), 2, 1.4, true}},
 };
 // clang-format on
 
@@ -82,17 +87,35 @@ double fit_scale(Draw& d, const std::string& utf8, int font, const TextBox& box)
   return std::max(scale, box.min_scale);
 }
 
-std::string text_overflow(Draw& d, const std::string& utf8, int font, const TextBox& box) {
+double wrapped_scale(Draw& d, const std::string& utf8, int font, const TextBox& box) {
   TextStyle st;
   st.font = font;
-  std::string drawn = utf8;
-  if (box.wrapped) {
-    st.xscale = st.yscale = box.scale;
-    drawn = join_lines(wrap_text(d, utf8, st, box.width));
-  } else {
-    st.xscale = st.yscale = fit_scale(d, utf8, font, box);
+  // Down in small steps: the lines change with the scale, so the height is not linear in it.
+  for (double scale = box.scale; scale > box.min_scale; scale -= 0.05) {
+    st.xscale = st.yscale = scale;
+    const std::string drawn = join_lines(wrap_text(d, utf8, st, box.width));
+    if (d.text_height(drawn, font) * scale <= box.height + 0.5) return scale;
   }
-  const double w = d.text_width(drawn, font) * st.xscale, h = d.text_height(drawn, font) * st.yscale;
+  return box.min_scale;
+}
+
+std::string wrapped_text(Draw& d, const std::string& utf8, int font, const TextBox& box, double scale) {
+  TextStyle st;
+  st.font = font;
+  st.xscale = st.yscale = scale;
+  return join_lines(wrap_text(d, utf8, st, box.width));
+}
+
+std::string text_overflow(Draw& d, const std::string& utf8, int font, const TextBox& box) {
+  std::string drawn = utf8;
+  double scale = 1;
+  if (box.wrapped) {
+    scale = wrapped_scale(d, utf8, font, box);
+    drawn = wrapped_text(d, utf8, font, box, scale);
+  } else {
+    scale = fit_scale(d, utf8, font, box);
+  }
+  const double w = d.text_width(drawn, font) * scale, h = d.text_height(drawn, font) * scale;
   if (w <= box.width + 0.5 && h <= box.height + 0.5) return "";
   return std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h)) + " in " +
          std::to_string(static_cast<int>(box.width)) + "x" + std::to_string(static_cast<int>(box.height));

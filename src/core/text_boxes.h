@@ -27,6 +27,13 @@ const TextBox& text_box(const std::string& section, const std::string& key);
 // smaller when not, never below the box's least scale.
 double fit_scale(Draw& d, const std::string& utf8, int font, const TextBox& box);
 
+// For a wrapped box: the largest scale from the box's own down to its least at which
+// `utf8`, broken into lines of the box's width, is no taller than the box.
+double wrapped_scale(Draw& d, const std::string& utf8, int font, const TextBox& box);
+
+// `utf8` broken into the box's lines at `scale`, joined with line breaks.
+std::string wrapped_text(Draw& d, const std::string& utf8, int font, const TextBox& box, double scale);
+
 // Where a text overflows its box at the scale it is drawn; empty when it fits.
 std::string text_overflow(Draw& d, const std::string& utf8, int font, const TextBox& box);
 

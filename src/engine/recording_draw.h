@@ -1,6 +1,7 @@
 #pragma once
 // Draw implementations without a screen: one that does nothing, one that keeps a
 // list of what was asked so tests can check order, positions and colours.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ class NullDraw : public Draw {
   void text(double, double, const std::string&, const TextStyle&) override {}
   // A rough measure so layout code gets sensible numbers without fonts.
   double text_width(const std::string& s, int) override { return 16.0 * static_cast<double>(s.size()); }
-  double text_height(const std::string&, int) override { return 32.0; }
+  // 32 a line, so wrapped texts measure as tall as they are.
+  double text_height(const std::string& s, int) override {
+    return 32.0 * static_cast<double>(1 + std::count(s.begin(), s.end(), '\n'));
+  }
 };
 
 class RecordingDraw : public NullDraw {

@@ -4,6 +4,7 @@
 #include "core/game_colors.h"
 #include "core/widget_depth.h"
 #include "core/sound_names.h"
+#include "core/text_boxes.h"
 #include "core/text_draw.h"
 #include "engine/named_type.h"
 #include "engine/numbers.h"
@@ -15,7 +16,6 @@ namespace zv {
 namespace {
 
 constexpr double kPanelDepth = ui_depth(-54);  // over the frozen fight and the messages
-constexpr double kTextWidth = 600;
 const NamedType kWidgets("ui_mother");
 
 }  // namespace
@@ -38,9 +38,14 @@ void ui_tip_tetris::draw() {
   TextStyle st;
   st.font = font();
   Draw& d = w.draw();
-  // Double size, wrapped to stay inside the playfield.
-  st.xscale = st.yscale = 2;
-  const std::string shown = join_lines(wrap_text(d, txt0, st, kTextWidth));
+  // Double size, wrapped to stay inside the playfield and above the picture.
+  if (shown_of != txt0 || shown.empty()) {
+    const TextBox& box = text_box("ui_tip_tetris", "text0");
+    shown_scale = wrapped_scale(d, txt0, st.font, box);
+    shown = wrapped_text(d, txt0, st.font, box, shown_scale);
+    shown_of = txt0;
+  }
+  st.xscale = st.yscale = shown_scale;
   if (!cjk) {
     st.color = kGrey;
     d.text(x, y - 330, shown, st);

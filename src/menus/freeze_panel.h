@@ -12,6 +12,9 @@ struct ui_tip_tetris : GameObject {
   ZV_OBJECT(ui_tip_tetris, GameObject)
   double ttt = 15;  // frames before it can be dismissed
   std::string txt0;
+  // txt0 fitted to its box, made again when the text changes.
+  std::string shown, shown_of;
+  double shown_scale = 2;
 
   void create() override;
   void draw() override;

@@ -8,6 +8,7 @@
 #include "core/widget_depth.h"
 #include "core/rooms.h"
 #include "core/screen_layout.h"
+#include "core/text_boxes.h"
 #include "core/text_draw.h"
 #include "engine/numbers.h"
 #include "engine/world.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr double kTipsDepth = ui_depth(-55);  // over widgets and messages, under the advert overlay
 constexpr double kShade = 0.7;
-constexpr double kTextScale = 1.2;
 constexpr double kTextMargin = 20;
 
 struct GameOverTip {
@@ -157,18 +157,20 @@ void trg_tips::spotlight(double x1, double y1, double x2, double y2) {
 void trg_tips::tip_text(int key, double x, double y, double area_top) {
   const GameState& s = gs();
   Draw& d = world().draw();
+  const TextBox& box = text_box("trg_tips", "text" + std::to_string(key));
+  const double scale = box.scale;
   TextStyle st;
   st.font = tutorial_font(s.txt, font());
-  st.xscale = st.yscale = kTextScale;
-  const double field = s.edge_r - s.edge_l - 2 * kTextMargin;
+  st.xscale = st.yscale = scale;
+  const double field = std::min(box.width, s.edge_r - s.edge_l - 2 * kTextMargin);
   const double room = 2 * std::min(x - s.edge_l, s.edge_r - x) - 2 * kTextMargin;
   const double width = std::max(room, field / 2);
   const std::vector<std::string> lines = wrap_text(d, txt[key], st, width);
   double widest = 0;
-  for (const std::string& l : lines) widest = std::max(widest, d.text_width(l, st.font) * kTextScale);
+  for (const std::string& l : lines) widest = std::max(widest, d.text_width(l, st.font) * scale);
   const double half = widest / 2 + kTextMargin;
   x = half * 2 > s.edge_r - s.edge_l ? kRoomCentre : std::clamp(x, s.edge_l + half, s.edge_r - half);
-  const double line = d.text_height("A", st.font) * kTextScale;
+  const double line = d.text_height("A", st.font) * scale;
   const double tall = line * static_cast<double>(lines.size());
   // A tip above its lit area keeps its last line where a single line would be, so longer
   // wordings grow upward, away from the control they explain.

@@ -9,6 +9,7 @@
 #include "core/screen_layout.h"
 #include "core/sound_gate.h"
 #include "core/sound_names.h"
+#include "core/text_boxes.h"
 #include "core/text_draw.h"
 #include "effects/debris_bursts.h"
 #include "effects/shine.h"
@@ -31,7 +32,6 @@ namespace zv {
 namespace {
 
 constexpr double kPlaneHp = 10000000;
-constexpr double kMessageWidth = 540;  // inside the narrowest view of the playfield
 constexpr double kMessageLife = 90;
 
 const char* const kFightMusic = "sd_bgm_fight";
@@ -101,10 +101,11 @@ void trg_new::create() {
 trg_words_new* trg_new::message(int key, double y, double rise, double life) {
   World& w = world();
   trg_words_new* m = w.create<trg_words_new>(kRoomCentre, y);
-  TextStyle st;
-  st.font = tutorial_font(gs().txt, font());
-  st.xscale = st.yscale = 1.5;
-  m->word = join_lines(wrap_text(w.draw(), text("text" + std::to_string(key)), st, kMessageWidth));
+  const std::string k = "text" + std::to_string(key);
+  const TextBox& box = text_box("trg_new", k);
+  const int f = tutorial_font(gs().txt, font());
+  m->scale = wrapped_scale(w.draw(), text(k), f, box);
+  m->word = wrapped_text(w.draw(), text(k), f, box, m->scale);
   m->spd = rise;
   m->ttt = life;
   return m;
