@@ -97,9 +97,10 @@ void bt_bomb::draw() {
   GameState& g = gs();
   Draw& d = w.draw();
 
-  // Nothing fires while a layer is open: a bomb spent on the frozen fight under the pause
-  // menu would hit nothing. The key also waits for the resume lead-in to end.
-  const bool touch = touched_inside() && g.ui == 0;
+  // The button is not frozen by a pause and still takes touches, as the touch rules have
+  // it. The desktop bomb key counts only in the fight itself, not on a layer or in the
+  // resume lead-in.
+  const bool touch = touched_inside();
   const bool key = w.key(Key::bomb).pressed && g.ui == 0 && g.pause <= 0;
   if (touch || key) {
     if (g.bomb > 0 && approx_eq(cd, 0)) fire();
