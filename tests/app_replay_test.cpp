@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -291,6 +292,29 @@ TEST(ReplayDataFiles, TheFilesTheGameReadsTravelWithTheReplay) {
   write_all(d.path() + "/bare.zvr", bare);
   EXPECT_EQ(run_game("--headless --replay '" + d.path() + "/bare.zvr'", said), 3) << said;
   EXPECT_NE(said.find("differs from the recording at frame 89 "), std::string::npos) << said;
+}
+
+// A photo saved from the gallery goes to the pictures folder when played, and to the
+// replay's own folder when replayed.
+TEST(ReplayDataFiles, ASharedPhotoOfAReplayStaysInItsOwnFolder) {
+  TempDir d;
+  const std::string data = d.path() + "/data";
+  ASSERT_EQ(mkdir(data.c_str(), 0700), 0);
+  write_all(data + "/settings.ini", "[services]\nadverts = none\n");
+  // Left alone, the plane is shot down and the offer runs out; then the photo button
+  // and the gallery's save button.
+  write_all(d.path() + "/taps.txt", "2300 down 0 206 428\n2301 up 0 206 428\n2330 down 0 626 906\n2332 up 0 626 906\n");
+  const std::string file = d.path() + "/shared.zvr";
+  std::string said;
+  ASSERT_EQ(run_game("--headless --seed 7 --display 360x640 --start game --frames 2400 --data-dir '" + data +
+                         "' --input '" + d.path() + "/taps.txt' --record '" + file + "'",
+                     said, "XDG_PICTURES_DIR='" + d.path() + "/played'"),
+            0)
+      << said;
+  ASSERT_TRUE(std::filesystem::is_directory(d.path() + "/played")) << "the session saved no picture";
+  EXPECT_EQ(run_game("--headless --replay '" + file + "'", said, "XDG_PICTURES_DIR='" + d.path() + "/replayed'"), 0)
+      << said;
+  EXPECT_FALSE(std::filesystem::exists(d.path() + "/replayed"));
 }
 
 TEST(LastRun, TheRunToItsGameOverIsKeptAndReplays) {

@@ -271,7 +271,8 @@ int run_app(const Options& options, const std::string& exe_dir) {
   Settings settings = load_settings(assets, data_dir);
   DesktopServicesSetup service_setup;
   service_setup.data_dir = data_dir;
-  service_setup.pictures_dir = pictures_dir();
+  // A replay's shared photos stay in its own folder, like everything else it writes.
+  service_setup.pictures_dir = replaying ? join_path(data_dir, "pictures") : pictures_dir();
   service_setup.now_ole = [&device] { return device.now(); };
   service_setup.set_clipboard = sdl_set_clipboard;
   service_setup.ids = &settings;
