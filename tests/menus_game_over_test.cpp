@@ -11,6 +11,7 @@
 #include "core/rooms.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
+#include "core/text_boxes.h"
 #include "core/spawn.h"
 #include "effects/debris_bursts.h"
 #include "effects/fireworks.h"
@@ -354,6 +355,32 @@ TEST_F(GameOver, NoCoinsOfferAfterARunThatEarnedNothing) {
   tap(kRoomCentre, band->y);
   EXPECT_EQ(adverts->shows, 0);
   EXPECT_EQ(gs().reward, 1) << "the advert is kept for another offer";
+}
+
+// The coins row reads its box from the text-box table: a short wording keeps the row's
+// size, a long one shrinks to end inside the playfield, never below the box's least scale.
+TEST_F(GameOver, TheCoinsRowShrinksItsWordsIntoTheirBoxWithinItsLimit) {
+  open();
+  auto* row = f.world->first<ui_board_green_text>();
+  ASSERT_NE(row, nullptr);
+  const TextBox& box = text_box("ui_board_green_text", "text0");
+  const struct {
+    std::string words;
+    double scale;
+  } cases[] = {{"NOT NOW", box.scale},
+               {std::string(30, 'W'), box.width / (16.0 * 30)},
+               {std::string(200, 'W'), box.min_scale}};
+  for (const auto& c : cases) {
+    row->txt0 = c.words;
+    f.frames(1);
+    int drawn = 0;
+    for (const auto& call : f.draw.calls)
+      if (call.what == "text" && call.name == c.words) {
+        ++drawn;
+        EXPECT_NEAR(call.how.xscale, c.scale, 1e-9) << c.words.size();
+      }
+    EXPECT_GT(drawn, 0) << c.words.size();
+  }
 }
 
 TEST_F(GameOver, TheDoublingPaysTheRunsCoinsOnce) {

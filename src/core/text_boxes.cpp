@@ -57,6 +57,15 @@ const Entry kBoxes[] = {
     // The guided tips at their widest, across the playfield less 20 each side (moved in
     // from the edge when a word is wide).
     {"trg_tips", "text*", {kPlayfieldWidth - 40, 8 * 1.2 * kLine, 1.2, 1.2, true}},
+    // The coins-doubling offer row: from its text's start (100 left of the middle; 110 or,
+    // in CJK, 90 with the offer) to 12 short of the playfield's right edge.
+    {"ui_board_green_text", "text0", {320 - 12 + 100, 1.1 * kLine, 1.1, 0.7}},
+    {"ui_board_green_text", "text1", {320 - 12 + 90, 1.1 * kLine, 1.1, 0.7}},
+    // The gift row's "ready" words, between its icon and the row's end.
+    {"ui_board_blue_text", "text1", {240, 1.1 * kLine, 1.1, 0.7}},
+    // The rating request's keys, inside the wide key: yes (the results panel's request) and no.
+    {"ui_logo_gameover", "text2", {150, kLine, 1, 0.6}},
+    {"ui_rate_panel", "text0", {150, kLine, 1, 0.6}},
     // The falling-blocks boss's tip, centred 335 above the panel's middle and ending 10
     // above its picture (280 tall, centred): 2 x (335 - 140 - 10).
     {"ui_tip_tetris", "text0", {600, 2 * (335 - 140 - 10), 2, 1.4, true}},

@@ -48,12 +48,13 @@ void ui_board_green_text::draw() {
   if (!offer) {
     draw_icon(*this, x - 140, 0);
     const double tx = x - 100;
-    draw_layered(*this, tx, y, txt0, fit_scale(*this, txt0, 1.1, right - tx), HAlign::left, kGreenInk, kGrey, kWhite);
+    draw_layered(*this, tx, y, txt0, boxed_scale(*this, txt0, "text0", right - tx), HAlign::left, kGreenInk, kGrey, kWhite);
   } else {
     maybe_sweep(*this);
     draw_icon(*this, x - 160, wiggle(*this, ttt, x - 160, y));
     const double tx = x - (approx_eq(s.language, 1) ? 90 : 110);
-    draw_layered(*this, tx, y, txt1, fit_scale(*this, txt1, 1.1, right - tx), HAlign::left, kGreenInk, kAmber, kYellow);
+    draw_layered(*this, tx, y, txt1, boxed_scale(*this, txt1, "text1", right - tx), HAlign::left, kGreenInk, kAmber,
+                 kYellow);
   }
 }
 

@@ -125,7 +125,7 @@ void ui_board_blue_text::draw() {
   } else {
     maybe_sweep(*this);
     draw_icon(*this, x - 150, wiggle(*this, ttt, x - 150, y));
-    draw_layered(*this, x + 10, y, txt1, fit_scale(*this, txt1, 1.1, kReadyTextWidth), HAlign::center, kBlueInk,
+    draw_layered(*this, x + 10, y, txt1, boxed_scale(*this, txt1, "text1", kReadyTextWidth), HAlign::center, kBlueInk,
                  kGoldShadow, kGold);
   }
   if (s.ui == 1) d.rect(s.edge_l, 0, s.edge_r, kRoomHeight, kBlack, 0.8, false);

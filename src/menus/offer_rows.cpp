@@ -1,9 +1,11 @@
 #include "menus/offer_rows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_colors.h"
 #include "core/screen_layout.h"
+#include "core/text_boxes.h"
 #include "core/widget_depth.h"
 #include "effects/debris_bursts.h"
 #include "engine/numbers.h"
@@ -43,6 +45,12 @@ void draw_icon(GameObject& row, double ix, double angle, const Sprite* pic) {
 double fit_scale(GameObject& row, const std::string& text, double scale, double max_width) {
   const double w = row.world().draw().text_width(text, row.font()) * scale;
   return w > max_width && w > 0 ? scale * max_width / w : scale;
+}
+
+double boxed_scale(GameObject& row, const std::string& text, const std::string& key, double room) {
+  TextBox box = text_box(row.type().name, key);
+  box.width = std::min(box.width, room);
+  return zv::fit_scale(row.world().draw(), text, row.font(), box);
 }
 
 void draw_layered(GameObject& row, double x, double y, const std::string& text, double scale, HAlign align, Color c1,

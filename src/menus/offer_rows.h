@@ -33,6 +33,9 @@ void draw_icon(GameObject& row, double ix, double angle, const Sprite* pic = nul
 
 // The scale, at most `scale`, at which the text fits in `max_width`.
 double fit_scale(GameObject& row, const std::string& text, double scale, double max_width);
+// The scale of the row's text `key` from its box in the text-box table, in no more than
+// `room` (the box's width where the layout gives less).
+double boxed_scale(GameObject& row, const std::string& text, const std::string& key, double room);
 
 // Counts `ttt` down, restarting at 60; returns the icon's tilt. While it wiggles it throws
 // sparks around the icon at (px, py) unless an overlay is open.

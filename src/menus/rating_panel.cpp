@@ -3,6 +3,7 @@
 #include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
+#include "core/text_boxes.h"
 #include "core/text_draw.h"
 #include "core/widget_depth.h"
 #include "engine/numbers.h"
@@ -16,7 +17,6 @@ namespace {
 
 // Above the results panel and the coin counter; its keys above it.
 constexpr double kPanelDepth = ui_depth(-40), kAnswerDepth = ui_depth(-41);
-constexpr double kAnswerTextWidth = 150;  // inside the wide key
 constexpr double kTop = 330, kBottom = 860, kHalfWidth = 280;
 
 }  // namespace
@@ -68,7 +68,9 @@ void ui_rate_panel::draw() {
   draw_text_shadowed(d, x, kTop + 55, request.title, st, kBlack);
   st.xscale = st.yscale = 1;
   st.color = kWhite;
-  draw_text_shadowed(d, x, kTop + 175, join_lines(wrap_text(d, request.message, st, 2 * kHalfWidth - 70)), st, kGrey);
+  // The request's message is the results panel's text1; it is wrapped in that text's box.
+  const TextBox& box = text_box("ui_logo_gameover", "text1");
+  draw_text_shadowed(d, x, kTop + 175, wrapped_text(d, request.message, st.font, box, box.scale), st, kGrey);
 }
 
 void bt_rate_answer::create() {
@@ -92,7 +94,8 @@ void bt_rate_answer::draw() {
   TextStyle st;
   st.font = font();
   st.color = kWhite;
-  st.xscale = st.yscale = fit_scale(*this, word, 1, kAnswerTextWidth);
+  // Both keys share one size of box; the "no" key's entry stands for both.
+  st.xscale = st.yscale = fit_scale(world().draw(), word, st.font, text_box("ui_rate_panel", "text0"));
   draw_text_shadowed(world().draw(), x, y, word, st, kBlack);
 }
 
