@@ -12,17 +12,12 @@
 #include <string>
 
 #include "platform/ini_file.h"
+#include "run_game.h"
 #include "temp_dir.h"
 
 using zv::IniFile;
 
 namespace {
-
-int run_game(const std::string& args) {
-  std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(ZV_TEST_BINARY) + "' " + args + " >/dev/null 2>&1";
-  int status = std::system(cmd.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 IniFile ini_of(const std::string& path) {
   IniFile ini;

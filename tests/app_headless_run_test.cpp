@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/ini_file.h"
+#include "run_game.h"
 #include "temp_dir.h"
 #include "test_files.h"
 
@@ -18,26 +19,6 @@ using zv::IniFile;
 
 namespace {
 
-// Runs the game with `args`; returns its exit code.
-int run_game(const std::string& args, const std::string& env = "") {
-  std::string cmd = env + " SDL_AUDIODRIVER=dummy '" + std::string(ZV_TEST_BINARY) + "' " + args + " >/dev/null 2>&1";
-  int status = std::system(cmd.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Runs the game through the shell with `args`; its exit code and what it said.
-int run_game_said(const std::string& args, std::string& said, const std::string& shell_prefix = "") {
-  std::string cmd = shell_prefix + " SDL_AUDIODRIVER=dummy exec '" + std::string(ZV_TEST_BINARY) + "' " + args;
-  std::string quoted;
-  for (char c : cmd) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  FILE* p = popen(("sh -c '" + quoted + "' 2>&1").c_str(), "r");
-  said.clear();
-  char buf[512];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) said.append(buf, n);
-  int status = pclose(p);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 IniFile dump_of(const std::string& path) {
   IniFile ini;
@@ -149,7 +130,7 @@ TEST(HeadlessRun, UnusableFilesAndEmptyValuesAreRefusedWithAReason) {
   };
   for (const Case& c : cases) {
     std::string said;
-    EXPECT_NE(run_game_said(c.args, said), 0) << c.args;
+    EXPECT_NE(run_game(c.args, said), 0) << c.args;
     EXPECT_NE(said.find(c.says), std::string::npos) << c.args << "\nsaid: " << said;
   }
   EXPECT_NE(access((d.path() + "/late.png").c_str(), F_OK), 0);
@@ -161,7 +142,7 @@ TEST(HeadlessRun, AScreenshotThatCannotBeWrittenKeepsTheOldFileAndFailsTheRun) {
   const std::string shot = d.path() + "/shot.png";
   write_all(shot, "the old picture");
   std::string said;
-  EXPECT_EQ(run_game_said("--headless --display 90x160 --frames 3 --screenshot '2:" + shot + "' --data-dir '" +
+  EXPECT_EQ(run_game("--headless --display 90x160 --frames 3 --screenshot '2:" + shot + "' --data-dir '" +
                               d.path() + "/data'",
                           said, "trap \"\" XFSZ; ulimit -f 2;"),
             1)

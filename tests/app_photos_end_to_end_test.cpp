@@ -13,17 +13,12 @@
 #include <vector>
 
 #include "platform/ini_file.h"
+#include "run_game.h"
 #include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-int run_game(const std::string& env, const std::string& args) {
-  std::string cmd = env + " SDL_AUDIODRIVER=dummy '" + std::string(ZV_TEST_BINARY) + "' " + args + " >/dev/null 2>&1";
-  int status = std::system(cmd.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::string bytes_of(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
@@ -45,7 +40,7 @@ TEST(PhotosEndToEnd, TheGallerysSaveButtonPutsThePhotoOfTheRunsLastMomentInThePi
   const std::string data = d.path() + "/data", pictures = d.path() + "/My Pictures";
   // A run left alone: the plane is shot down, the revive offer runs out, game over.
   write_text(data + "/settings.ini", "[services]\nadverts = none\n");
-  ASSERT_EQ(run_game("", "--headless --seed 7 --display 360x640 --start game --frames 2400 --data-dir '" + data +
+  ASSERT_EQ(run_game("--headless --seed 7 --display 360x640 --start game --frames 2400 --data-dir '" + data +
                              "' --dump-state '" + d.path() + "/run.ini'"),
             0);
   zv::IniFile run;
@@ -56,9 +51,9 @@ TEST(PhotosEndToEnd, TheGallerysSaveButtonPutsThePhotoOfTheRunsLastMomentInThePi
 
   // The game-over screen again: the photo button opens the gallery, then the save button.
   write_text(d.path() + "/taps.txt", "20 down 0 206 428\n21 up 0 206 428\n40 down 0 626 906\n42 up 0 626 906\n");
-  ASSERT_EQ(run_game("XDG_PICTURES_DIR='" + pictures + "'",
-                     "--headless --seed 1 --display 360x640 --start over --frames 60 --input '" + d.path() +
-                         "/taps.txt' --data-dir '" + data + "'"),
+  ASSERT_EQ(run_game("--headless --seed 1 --display 360x640 --start over --frames 60 --input '" + d.path() +
+                         "/taps.txt' --data-dir '" + data + "'",
+                     "XDG_PICTURES_DIR='" + pictures + "'"),
             0);
   std::vector<fs::path> saved;
   if (fs::is_directory(pictures))
@@ -78,7 +73,7 @@ TEST(PhotosEndToEnd, AnAdvertReviveIsTakenWithTheHouseAdvertAndTheRunGoesOn) {
   for (int f = 100; f < 2400; f += 10)
     taps += std::to_string(f) + " down 0 526 750\n" + std::to_string(f + 2) + " up 0 526 750\n";
   write_text(d.path() + "/taps.txt", taps);
-  ASSERT_EQ(run_game("", "--headless --seed 7 --display 360x640 --start game --frames 2400 --input '" + d.path() +
+  ASSERT_EQ(run_game("--headless --seed 7 --display 360x640 --start game --frames 2400 --input '" + d.path() +
                              "/taps.txt' --data-dir '" + data + "' --dump-state '" + dump + "'"),
             0);
   zv::IniFile state;

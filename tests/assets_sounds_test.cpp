@@ -19,12 +19,11 @@
 #include "core/sound_gate.h"
 #include "engine/numbers.h"
 #include "heard_audio.h"
+#include "source_assets.h"
 #include "temp_dir.h"
 
 namespace zv {
 namespace {
-
-const std::string kAssets = std::string(ZV_SOURCE_DIR) + "/assets";
 
 // An eight-second loop (A minor, F, C, G at 120 beats a minute) that exercises every
 // part of the sequencer: lead, arpeggio, bass and drums, an echo ringing over the seam.
@@ -123,7 +122,7 @@ MixBuffer one_note(const Instrument& inst, double freq, double hold) {
 
 TEST(AssetsSounds, EveryShippedSoundRendersAtASensibleLengthAndLevel) {
   SoundBank bank;
-  SoundLoadReport report = load_sounds(kAssets, bank);
+  SoundLoadReport report = load_sounds(kSourceAssets, bank);
   EXPECT_TRUE(report.clean()) << report.text();
   EXPECT_EQ(report.loaded, bank.size());
   struct Expect {
@@ -181,7 +180,7 @@ TEST(AssetsSounds, EveryShippedSoundRendersAtASensibleLengthAndLevel) {
 
 TEST(AssetsSounds, EverySoundTheGameNamesIsShipped) {
   SoundBank bank;
-  load_sounds(kAssets, bank);
+  load_sounds(kSourceAssets, bank);
   // Every constant of the role table, read from its source so a role added there is
   // checked here too.
   std::ifstream in(std::string(ZV_SOURCE_DIR) + "/src/core/sound_names.h");
@@ -238,7 +237,7 @@ TEST(AssetsSounds, LoopsJoinTheirStart) {
   }
 
   SoundBank bank;
-  load_sounds(kAssets, bank);
+  load_sounds(kSourceAssets, bank);
   for (SoundId id = 0; id < bank.size(); ++id) {
     if (!bank.is_music(id) && !is_loop(bank.name(id))) continue;
     SCOPED_TRACE(bank.name(id));
@@ -623,7 +622,7 @@ TEST(AssetsSounds, RepeatedNotesSoundAsIfEachWereRenderedAlone) {
 
 TEST(AssetsSounds, WavFilesHoldEverySample) {
   SoundBank bank;
-  load_sounds(kAssets, bank);
+  load_sounds(kSourceAssets, bank);
   TempDir temp;
   // For listening: ZV_WAV_DIR=/tmp/wavs zorvane_tests --gtest_filter='*Wav*' keeps the files.
   const char* keep = std::getenv("ZV_WAV_DIR");
@@ -669,7 +668,7 @@ TEST(AssetsSounds, EveryLoopAndTrackIsHeardToStartAndStopFromSilence) {
   HeardAudio h;
   if (!h.opened()) GTEST_SKIP() << "no disk audio driver in this SDL build";
   SoundBank bank;
-  load_sounds(kAssets, bank);
+  load_sounds(kSourceAssets, bank);
   bank.load_into(h.audio());
   std::vector<std::string> names(std::begin(kLoopingEffects), std::end(kLoopingEffects));
   names.insert(names.end(), std::begin(kMusicTracks), std::end(kMusicTracks));

@@ -12,12 +12,12 @@
 #include "assets/sprite_sheet.h"
 #include "assets/sprite_source.h"
 #include "platform/png_file.h"
+#include "source_assets.h"
 #include "temp_dir.h"
+#include "test_files.h"
 
 namespace zv {
 namespace {
-
-const std::string kAssets = std::string(ZV_SOURCE_DIR) + "/assets";
 
 Palette test_palette() {
   Palette p;
@@ -31,15 +31,11 @@ std::vector<Sprite> parse(const std::string& text, std::vector<AssetMessage>& me
   return parse_sprite_source(text, "test.txt", test_palette(), messages);
 }
 
-void write_file(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 bool same(Rgba a, Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 TEST(AssetsSprites, ShippedSpritesLoadWithoutMessages) {
   SpriteBank bank;
-  SpriteLoadReport report = load_sprites(kAssets, bank);
+  SpriteLoadReport report = load_sprites(kSourceAssets, bank);
   EXPECT_TRUE(report.clean()) << report.text();
   EXPECT_EQ(report.loaded, bank.size());
   for (const Sprite& s : bank.all()) {
@@ -50,7 +46,7 @@ TEST(AssetsSprites, ShippedSpritesLoadWithoutMessages) {
 
 TEST(AssetsSprites, ShippedPaletteIsOneCoherentSet) {
   std::vector<AssetMessage> messages;
-  Palette palette = load_palette(kAssets, messages);
+  Palette palette = load_palette(kSourceAssets, messages);
   EXPECT_TRUE(messages.empty());
   EXPECT_GE(palette.entries().size(), 28u);
   EXPECT_LE(palette.entries().size(), 40u);
@@ -65,7 +61,7 @@ TEST(AssetsSprites, ShippedPaletteIsOneCoherentSet) {
 
 TEST(AssetsSprites, BootPicturesHavePlausibleSizesAndFitTheScreen) {
   SpriteBank bank;
-  load_sprites(kAssets, bank);
+  load_sprites(kSourceAssets, bank);
   struct Case {
     const char* name;
     int w, h;    // intended size in units
@@ -99,9 +95,9 @@ TEST(AssetsSprites, BootPicturesHavePlausibleSizesAndFitTheScreen) {
 
 TEST(AssetsSprites, GeneratedPicturesUseOnlyPaletteColours) {
   SpriteBank bank;
-  load_sprites(kAssets, bank);
+  load_sprites(kSourceAssets, bank);
   std::vector<AssetMessage> messages;
-  Palette palette = load_palette(kAssets, messages);
+  Palette palette = load_palette(kSourceAssets, messages);
   auto in_palette = [&](Rgba c) {
     for (const PaletteEntry& e : palette.entries())
       if (same(e.colour, c)) return true;
@@ -271,10 +267,10 @@ TEST(AssetsSprites, LoaderReadsFilesInOrderAndReportsEachFault) {
   TempDir dir;
   std::string sprites = dir.path() + "/sprites";
   ASSERT_EQ(system(("mkdir -p '" + sprites + "'").c_str()), 0);
-  write_file(sprites + "/palette.txt", "k #000000 black\nw #ffffff white\n");
-  write_file(sprites + "/a.txt", "sprite s_one\nframe\n  kw\nsprite s_broken\nframe\n  kz\nsprite s_two\nframe\n  ww\n");
-  write_file(sprites + "/b.txt", "sprite s_one\norigin center\nframe\n  kk\n");
-  write_file(sprites + "/notes.md", "sprite s_ignored\nframe\n  k\n");
+  write_all(sprites + "/palette.txt", "k #000000 black\nw #ffffff white\n");
+  write_all(sprites + "/a.txt", "sprite s_one\nframe\n  kw\nsprite s_broken\nframe\n  kz\nsprite s_two\nframe\n  ww\n");
+  write_all(sprites + "/b.txt", "sprite s_one\norigin center\nframe\n  kk\n");
+  write_all(sprites + "/notes.md", "sprite s_ignored\nframe\n  k\n");
 
   SpriteBank bank;
   SpriteLoadReport report = load_sprites(dir.path(), bank);
@@ -310,7 +306,7 @@ TEST(AssetsSprites, MissingFolderOrPaletteIsReportedNotFatal) {
 
 TEST(AssetsSprites, SheetShowsEverySpriteWithItsLabel) {
   SpriteBank bank;
-  load_sprites(kAssets, bank);
+  load_sprites(kSourceAssets, bank);
   std::vector<AssetMessage> messages;
   bank.add(parse_sprite_source("sprite s_tiny\nframe\n  w\n", "t", test_palette(), messages)[0]);
   SheetLayout layout = layout_sprite_sheet(bank);

@@ -18,7 +18,7 @@ using namespace zv;
 
 namespace {
 
-struct Shot {
+struct GunShot {
   double x, y, direction;
   int frame;
 };
@@ -26,7 +26,7 @@ struct Shot {
 struct GunBoss : ::testing::Test {
   probe::PlaneFixture f;
   GameState& g = f.game.gs;
-  std::vector<Shot> shots;       // every round shot, where it was made
+  std::vector<GunShot> shots;       // every round shot, where it was made
   std::vector<int> bomb_frames;  // frames (from the entry) in which a bomb was dropped
   std::vector<int> orb_frames;
   int frame_no = 0;
@@ -63,7 +63,7 @@ struct GunBoss : ::testing::Test {
   // Shots from the boss's muzzles (not from its bombs) in frames [from, to].
   int gun_shots(int from, int to) const {
     int n = 0;
-    for (const Shot& s : shots) n += s.frame >= from && s.frame <= to && s.y < 300;
+    for (const GunShot& s : shots) n += s.frame >= from && s.frame <= to && s.y < 300;
     return n;
   }
 };
@@ -146,7 +146,7 @@ TEST_F(GunBoss, WithoutAPlaneItKeepsItsLastAim) {
   run(70);
   ASSERT_FALSE(shots.empty());
   EXPECT_EQ(b->dir, aim);
-  for (const Shot& s : shots) EXPECT_TRUE(std::abs(s.direction - (aim - 5)) < 1e-6 || std::abs(s.direction - (aim + 5)) < 1e-6);
+  for (const GunShot& s : shots) EXPECT_TRUE(std::abs(s.direction - (aim - 5)) < 1e-6 || std::abs(s.direction - (aim + 5)) < 1e-6);
   ASSERT_FALSE(orb_frames.empty());
   boss_1_blt* orb = f.world->first<boss_1_blt>();
   ASSERT_NE(orb, nullptr);

@@ -26,7 +26,7 @@ using namespace zv;
 
 namespace {
 
-struct Shot {
+struct MothershipShot {
   double x, y, direction, speed;
   int frame;
 };
@@ -35,7 +35,7 @@ struct Mothership : ::testing::Test {
   probe::PlaneFixture f;
   GameState& g = f.game.gs;
   std::vector<std::pair<std::string, int>> parts;  // mines and fighters, with their frame
-  std::vector<Shot> shots;
+  std::vector<MothershipShot> shots;
   int frame_no = 0;
   InstanceId seen = 0;
 
@@ -295,7 +295,7 @@ TEST_F(Mothership, AFighterFiresTwoShotsEveryHundredAndTwentyFrames) {
     m->ttt = 12;
     run(250);
     std::vector<int> frames;
-    for (const Shot& s : shots) {
+    for (const MothershipShot& s : shots) {
       frames.push_back(s.frame);
       EXPECT_NEAR(s.speed, c.speed, 1e-9);
     }

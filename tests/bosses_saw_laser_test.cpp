@@ -25,14 +25,9 @@ using namespace zv;
 
 namespace {
 
-double wrap(double a) {
-  a = std::fmod(a, 360);
-  return a < 0 ? a + 360 : a;
-}
-
 // The same angle, give or take a rounding.
 bool same_angle(double a, double b) {
-  const double d = wrap(a - b);
+  const double d = wrap_angle(a - b);
   return d < 1e-6 || d > 360 - 1e-6;
 }
 
@@ -154,10 +149,10 @@ TEST_F(SawBoss, ShotPointsTurnAgainstThePicture) {
       const double ox = s->xprevious - bx, oy = s->yprevious - by;
       EXPECT_NEAR(std::hypot(ox, oy), 30, 1e-6);
       EXPECT_TRUE(same_angle(point_direction(0, 0, ox, oy), 90 - phi)) << phi;
-      if (approx_eq(wrap(phi - a), 0)) {
+      if (approx_eq(wrap_angle(phi - a), 0)) {
         const double offset = point_direction(0, 0, ox, oy);
         // The picture turned 12 degrees one way since the last volley; the points 12 the other.
-        if (volleys > 1) EXPECT_NEAR(wrap(offset - last_offset), 360 - 12, 1e-6);
+        if (volleys > 1) EXPECT_NEAR(wrap_angle(offset - last_offset), 360 - 12, 1e-6);
         last_offset = offset;
       }
     }
@@ -549,7 +544,7 @@ TEST_F(LaserBoss, AnAimingCannonTurnsTowardsThePlaneWithoutOvershoot) {
   }
   // Straight down at the plane, give or take one turn.
   const double want = point_direction(gun->x, gun->y, plane->x, plane->y);
-  const double off = wrap(gun->image_angle - want);
+  const double off = wrap_angle(gun->image_angle - want);
   EXPECT_LE(std::min(off, 360 - off), 0.7 + 1e-9);
   gun->destroy();
   clear(b);

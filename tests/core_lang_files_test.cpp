@@ -5,12 +5,11 @@
 
 #include "core/lang_file.h"
 #include "platform/ini_file.h"
+#include "language_files.h"
 
 using namespace zv;
 
 namespace {
-const char* const kFiles[] = {"en.ini", "fr.ini", "de.ini", "es.ini", "pt.ini", "it.ini",
-                              "ru.ini", "jp.ini", "kr.ini", "cn.ini", "cn_t.ini"};
 
 std::set<std::string> keys_of(const IniFile& ini) {
   std::set<std::string> keys;
@@ -26,7 +25,7 @@ TEST(LangFiles, EveryLanguageHasEveryKeyOfEnglishAndNoOther) {
   ASSERT_TRUE(en.load_file(dir + "en.ini"));
   std::set<std::string> want = keys_of(en);
   ASSERT_FALSE(want.empty());
-  for (const char* f : kFiles) {
+  for (const char* f : kLanguageFiles) {
     IniFile ini;
     ASSERT_TRUE(ini.load_file(dir + f)) << f;
     std::set<std::string> got = keys_of(ini);

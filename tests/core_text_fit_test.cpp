@@ -12,13 +12,12 @@
 #include "core/text_draw.h"
 #include "platform/ini_file.h"
 #include "platform/sdl_video.h"
+#include "language_files.h"
 
 using namespace zv;
 
 namespace {
 
-const char* const kFiles[] = {"en.ini", "fr.ini", "de.ini", "es.ini", "pt.ini", "it.ini",
-                              "ru.ini", "jp.ini", "kr.ini", "cn.ini", "cn_t.ini"};
 
 std::string lang_dir() { return std::string(ZV_SOURCE_DIR) + "/assets/lang/"; }
 
@@ -34,7 +33,7 @@ struct TextFit : ::testing::Test {
   }
 };
 
-bool starts_with(const std::string& s, const char* m) { return s.rfind(m, 0) == 0; }
+bool line_starts_with(const std::string& s, const char* m) { return s.rfind(m, 0) == 0; }
 bool ends_with(const std::string& s, const std::string& m) {
   return s.size() >= m.size() && s.compare(s.size() - m.size(), m.size(), m) == 0;
 }
@@ -42,7 +41,7 @@ bool ends_with(const std::string& s, const std::string& m) {
 }  // namespace
 
 TEST_F(TextFit, EveryTextOfEveryLanguageFitsItsBox) {
-  for (const char* file : kFiles) {
+  for (const char* file : kLanguageFiles) {
     IniFile ini;
     LangFile lang;
     ASSERT_TRUE(ini.load_file(lang_dir() + file)) << file;
@@ -91,7 +90,7 @@ TEST_F(TextFit, NoLineStartsWithClosingOrEndsWithOpeningPunctuation) {
           std::vector<std::string> lines = wrap_text(d, text, st, width);
           for (size_t i = 0; i < lines.size(); ++i) {
             for (const char* m : closing)
-              EXPECT_FALSE(i > 0 && starts_with(lines[i], m)) << file << " " << key << " @" << width << ": " << lines[i];
+              EXPECT_FALSE(i > 0 && line_starts_with(lines[i], m)) << file << " " << key << " @" << width << ": " << lines[i];
             for (const char* m : opening)
               EXPECT_FALSE(i + 1 < lines.size() && ends_with(lines[i], m)) << file << " " << key << " @" << width;
           }

@@ -15,7 +15,7 @@ using namespace zv;
 
 namespace {
 
-bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool name_starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 }  // namespace
 
@@ -35,12 +35,12 @@ TEST(WidgetDepth, WidgetsMessagesAndTheDisplayDrawAbovePlayfieldObjects) {
     const TypeDesc* t = reg.at(i);
     if (!t->make) continue;
     const std::string name = t->name;
-    const bool display = widget->includes(*t) || starts_with(name, "trg_words") || name == "trg_game" ||
+    const bool display = widget->includes(*t) || name_starts_with(name, "trg_words") || name == "trg_game" ||
                          name == "trg_bsmd" || name == "trg_boss";
-    const bool play = !display && !starts_with(name, "trg_") && (starts_with(name, "ptc_") || starts_with(name, "pl_") ||
-                                                                 starts_with(name, "boss_") || starts_with(name, "enemy_") ||
-                                                                 starts_with(name, "blt") || starts_with(name, "coin") ||
-                                                                 starts_with(name, "buff_") || name == "cha_pl");
+    const bool play = !display && !name_starts_with(name, "trg_") && (name_starts_with(name, "ptc_") || name_starts_with(name, "pl_") ||
+                                                                 name_starts_with(name, "boss_") || name_starts_with(name, "enemy_") ||
+                                                                 name_starts_with(name, "blt") || name_starts_with(name, "coin") ||
+                                                                 name_starts_with(name, "buff_") || name == "cha_pl");
     // Effects thrown by a menu widget are drawn with the widgets.
     if (name == "ptc_coin_toss") continue;
     if (!display && !play) continue;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/floating_words.h"
+#include "core/game_colors.h"
 #include "effects/debris_bursts.h"
 #include "engine/numbers.h"
 #include "game_fixture.h"
@@ -11,7 +12,6 @@
 using namespace zv;
 
 namespace {
-const Color kY{255, 255, 0}, kO{255, 160, 64}, kR{255, 0, 0};
 
 // Frames the emitter lives through, and the most particles seen.
 template <class T>
@@ -37,11 +37,11 @@ TEST(DebrisBursts, EachEmitterEmitsOnItsFirstFrameAndGoesOnTime) {
     std::pair<int, int> got;
     int frames, particles;
   } rows[] = {
-      {"debris", lifetime(f, sp_ptc_debris(*anchor, 12, kY, kO, kR, 12)), 30, 12},
-      {"laser", lifetime(f, sp_ptc_debris_laser(*f.world, 5, kY, kO, kR, 10, 170, 300, 300)), 20, 5},
+      {"debris", lifetime(f, sp_ptc_debris(*anchor, 12, kYellow, kOrange, kRed, 12)), 30, 12},
+      {"laser", lifetime(f, sp_ptc_debris_laser(*f.world, 5, kYellow, kOrange, kRed, 10, 170, 300, 300)), 20, 5},
       {"exp", lifetime(f, sp_ptc_debris_exp(*anchor, 3, s_flash_blast, 0.2)), 11, 3},
       {"exp of nothing", lifetime(f, sp_ptc_debris_exp(*anchor, 0, s_flash_blast, 0.2)), 11, 0},
-      {"charge", lifetime(f, sp_ptc_debris_charge(*f.world, 80, 426, 500, kY, kO, kR)), 20, 2},
+      {"charge", lifetime(f, sp_ptc_debris_charge(*f.world, 80, 426, 500, kYellow, kOrange, kRed)), 20, 2},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(r.got.first, r.frames) << r.what;
@@ -53,7 +53,7 @@ TEST(DebrisBursts, EachEmitterEmitsOnItsFirstFrameAndGoesOnTime) {
 TEST(DebrisBursts, ChargeSitsOnTheCircleAndAimsAtTheCentre) {
   GameFixture f;
   for (int i = 0; i < 20; ++i) {
-    auto* e = sp_ptc_debris_charge(*f.world, 80, 426, 500, kY, kO, kR);
+    auto* e = sp_ptc_debris_charge(*f.world, 80, 426, 500, kYellow, kOrange, kRed);
     EXPECT_NEAR(point_distance(426, 500, e->x, e->y), 80, 1e-9);
     const ParticleType* t = e->part.type(*f.world);
     ASSERT_NE(t, nullptr);
@@ -65,7 +65,7 @@ TEST(DebrisBursts, ChargeSitsOnTheCircleAndAimsAtTheCentre) {
 TEST(DebrisBursts, DebrisSpeedsAndFlashSizesFollowTheirParameters) {
   GameFixture f;
   auto* anchor = f.world->create<trg_words>(426, 500);
-  const ParticleType* t = sp_ptc_debris(*anchor, 4, kY, kO, kR, 12)->part.type(*f.world);
+  const ParticleType* t = sp_ptc_debris(*anchor, 4, kYellow, kOrange, kRed, 12)->part.type(*f.world);
   EXPECT_EQ(t->speed_min, 12);
   EXPECT_EQ(t->speed_max, 36);
   EXPECT_EQ(t->speed_change, -4);
@@ -87,9 +87,9 @@ TEST(DebrisBursts, AllParticlesComeOutOnTheFirstFrameAndNoneFromAnEmptyBurst) {
       const char* what;
       OwnedParticles* part;
     } rows[] = {
-        {"debris", &sp_ptc_debris(*anchor, n, kY, kO, kR, 12)->part},
-        {"lt", &sp_ptc_debris_lt(*anchor, n, kY, kO, kR, 10, 170)->part},
-        {"laser", &sp_ptc_debris_laser(*f.world, n, kY, kO, kR, 260, 280, 200, 200)->part},
+        {"debris", &sp_ptc_debris(*anchor, n, kYellow, kOrange, kRed, 12)->part},
+        {"lt", &sp_ptc_debris_lt(*anchor, n, kYellow, kOrange, kRed, 10, 170)->part},
+        {"laser", &sp_ptc_debris_laser(*f.world, n, kYellow, kOrange, kRed, 260, 280, 200, 200)->part},
         {"exp", &sp_ptc_debris_exp(*anchor, n, s_flash_kill, 0.2)->part},
         {"shrink", &sp_ptc_debris_shrink(*anchor, n, s_flash_coin, 0.3)->part},
         {"exp laser", &sp_ptc_debris_exp_laser(*f.world, n, s_flash_shard, 0.2, 200, 200)->part},

@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "core/spawn.h"
+#include "core/game_colors.h"
 #include "effects/fireworks.h"
 #include "game_fixture.h"
 
 using namespace zv;
 
 namespace {
-const Color kYellow{255, 255, 0}, kOrange{255, 160, 64}, kRed{255, 0, 0}, kGreen{0, 255, 0},
-    kDarkGreen{0, 128, 0}, kCyan{0, 255, 255}, kBlue{0, 0, 255}, kNavy{0, 0, 128}, kPurple{128, 0, 128},
-    kMagenta{255, 0, 255};
 
 void expect_colors(const ParticleType& t, const Color (&c)[3], const char* what, int k) {
   ASSERT_EQ(t.color_points, 3) << what << " of scheme " << k;

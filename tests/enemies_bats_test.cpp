@@ -21,7 +21,7 @@ using namespace zv;
 
 namespace {
 
-struct Release {
+struct BatRelease {
   std::string type;
   double x, y;
   int frame;
@@ -30,7 +30,7 @@ struct Release {
 struct Bats : ::testing::Test {
   probe::PlaneFixture f;
   GameState& g = f.game.gs;
-  std::vector<Release> released;
+  std::vector<BatRelease> released;
   int frame_no = 0;
 
   Bats() {
@@ -50,9 +50,9 @@ struct Bats : ::testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; ++i, ++frame_no) f.frames(1);
   }
-  std::vector<Release> of(const std::string& type) const {
-    std::vector<Release> out;
-    for (const Release& r : released)
+  std::vector<BatRelease> of(const std::string& type) const {
+    std::vector<BatRelease> out;
+    for (const BatRelease& r : released)
       if (r.type == type) out.push_back(r);
     return out;
   }
@@ -60,11 +60,6 @@ struct Bats : ::testing::Test {
     f.world->each<enemy_cha_mother>([](enemy_cha_mother& m) { m.destroy(); });
   }
 };
-
-double wrap(double a) {
-  a = std::fmod(a, 360);
-  return a < 0 ? a + 360 : a;
-}
 
 // ---- the bats ----
 
@@ -126,9 +121,9 @@ TEST_F(Bats, CirclingBatLoopsTwiceThenFliesStraight) {
     for (int i = 1; i <= 225; ++i) {
       frames(1);
       ASSERT_TRUE(b->alive()) << i;
-      const double d = wrap(b->direction() - heading + 180) - 180;
+      const double d = wrap_angle(b->direction() - heading + 180) - 180;
       heading = b->direction();
-      EXPECT_DOUBLE_EQ(wrap(b->image_angle), wrap(b->direction())) << i;
+      EXPECT_DOUBLE_EQ(wrap_angle(b->image_angle), wrap_angle(b->direction())) << i;
       if (i <= 30) {
         EXPECT_EQ(d, 0) << i;
         EXPECT_DOUBLE_EQ(b->speed(), 13);
@@ -296,7 +291,7 @@ TEST_F(Bats, SwarmSizeByLevelAndOneBatEveryTenFrames) {
     EXPECT_EQ(s->times, c.bats);
     frames(30 + 10 * c.bats);
     std::vector<int> at;
-    for (const Release& r : released)
+    for (const BatRelease& r : released)
       if (r.type == "pl_bat" || r.type == "pl_bat_2") at.push_back(r.frame);
     ASSERT_EQ(static_cast<int>(at.size()), c.bats);
     for (size_t i = 0; i < at.size(); ++i) EXPECT_EQ(at[i], 29 + 10 * static_cast<int>(i)) << i;
@@ -373,8 +368,8 @@ TEST_F(Bats, EachPatternReleasesItsBatWithItsFlight) {
     ASSERT_EQ(bats.size(), 1u);
     swarm_bat* b = bats[0];
     EXPECT_EQ(b->type().name, std::string(p.bat));
-    EXPECT_NEAR(wrap(b->direction()), wrap(p.heading), 1e-9);
-    EXPECT_NEAR(wrap(b->image_angle), wrap(p.heading), 1e-9);
+    EXPECT_NEAR(wrap_angle(b->direction()), wrap_angle(p.heading), 1e-9);
+    EXPECT_NEAR(wrap_angle(b->image_angle), wrap_angle(p.heading), 1e-9);
     EXPECT_EQ(b->ttt, p.ttt);
     if (p.mode >= 0) EXPECT_EQ(b->mode, p.mode);
     s->destroy();
@@ -391,7 +386,7 @@ TEST_F(Bats, Pattern8DivesInOneColumn) {
   frames(30 + 10 * 16);
   const auto out = of("pl_bat_2");
   ASSERT_EQ(out.size(), 16u);
-  for (const Release& r : out) EXPECT_DOUBLE_EQ(r.x, column);
+  for (const BatRelease& r : out) EXPECT_DOUBLE_EQ(r.x, column);
 }
 
 TEST_F(Bats, AnUnknownPatternFliesAsTheFirst) {
@@ -438,7 +433,7 @@ TEST_F(Bats, WavePatternScheduleRepeatsEvery700Frames) {
     f.world->each<trg_bat>([](trg_bat& b) { b.destroy(); });
   }
   std::vector<Planned> got;
-  for (const Release& r : released)
+  for (const BatRelease& r : released)
     for (const char* t : {"trg_baby", "pl_fly", "trg_bat", "pl_skull2"})
       if (r.type == t) got.push_back({r.frame, t, r.x});
   ASSERT_EQ(got.size(), 2 * plan.size());

@@ -22,7 +22,7 @@ using namespace zv;
 
 namespace {
 
-struct Release {
+struct RocketRelease {
   std::string type;
   double x, y;
   int frame;
@@ -31,7 +31,7 @@ struct Release {
 struct Rockets : ::testing::Test {
   probe::PlaneFixture f;
   GameState& g = f.game.gs;
-  std::vector<Release> released;
+  std::vector<RocketRelease> released;
   int frame_no = 0;
 
   Rockets() {
@@ -52,7 +52,7 @@ struct Rockets : ::testing::Test {
   }
   int count(const char* type) const {
     int n = 0;
-    for (const Release& r : released) n += r.type == type;
+    for (const RocketRelease& r : released) n += r.type == type;
     return n;
   }
   pl_roket* rocket(double x, double y, double level = 0) {
@@ -85,7 +85,7 @@ TEST_F(Rockets, TheRainIsTenRocketsAndMoreWithTheLevel) {
     released.clear();
     run_spawner(c.level);
     EXPECT_EQ(count("pl_roket"), c.rockets);
-    for (const Release& r : released) {
+    for (const RocketRelease& r : released) {
       if (r.type != "pl_roket") continue;
       EXPECT_GE(r.x, kRoomCentre - 300);
       EXPECT_LT(r.x, kRoomCentre + 300);
@@ -120,7 +120,7 @@ TEST_F(Rockets, TheSpawnerRollsItsPowerUpWhereItStands) {
     released.clear();
     const int start = frame_no;
     const int frames = run_spawner(50, x, y);
-    for (const Release& r : released) {
+    for (const RocketRelease& r : released) {
       if (r.type != "buff_pl") continue;
       ++rolls;
       EXPECT_EQ(r.x, x);

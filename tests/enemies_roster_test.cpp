@@ -17,7 +17,7 @@ using namespace zv;
 
 namespace {
 
-struct Shot {
+struct RosterShot {
   std::string type;
   double x, y, direction, speed, angle;
   int frame;
@@ -26,7 +26,7 @@ struct Shot {
 struct Roster : ::testing::Test {
   probe::PlaneFixture f;
   GameState& g = f.game.gs;
-  std::vector<Shot> shots;
+  std::vector<RosterShot> shots;
   std::vector<std::pair<std::string, double>> released;  // type and y of every release
   int frame_no = 0;
   InstanceId seen = 0;
@@ -64,7 +64,7 @@ struct Roster : ::testing::Test {
   // Frames in which shots of `type` were fired.
   std::vector<int> fire_frames(const char* type) const {
     std::vector<int> out;
-    for (const Shot& s : shots)
+    for (const RosterShot& s : shots)
       if (s.type == type && (out.empty() || out.back() != s.frame)) out.push_back(s.frame);
     return out;
   }

@@ -18,11 +18,6 @@ using namespace zv;
 
 namespace {
 
-double wrap(double a) {
-  a = std::fmod(a, 360);
-  return a < 0 ? a + 360 : a;
-}
-
 struct Skulls : ::testing::Test {
   probe::PlaneFixture f;
   GameState& g = f.game.gs;
@@ -158,7 +153,7 @@ TEST_F(Skulls, SkullStreamsAlongItsSpinAndReverses) {
     } else if (i <= 32) {
       EXPECT_DOUBLE_EQ(turn, 20) << i;  // ttt 30 .. 0: 8 times faster
       ASSERT_EQ(fired.size(), 1u) << i;
-      EXPECT_NEAR(wrap(fired[0]), wrap(m->image_angle), 1e-9);
+      EXPECT_NEAR(wrap_angle(fired[0]), wrap_angle(m->image_angle), 1e-9);
     } else {
       EXPECT_DOUBLE_EQ(turn, -2.5);  // reloaded, spinning the other way
       EXPECT_TRUE(fired.empty());
@@ -183,8 +178,8 @@ TEST_F(Skulls, Skull2FiresFourFansAndTurnsThemOn) {
   for (const auto& volley : volleys) {
     std::vector<double> want, got;
     for (int k = 0; k < 8; ++k)
-      for (double fan : {0.0, 90.0, 180.0, 270.0}) want.push_back(wrap(fan + offset + 6 * k));
-    for (double d : volley) got.push_back(wrap(d));
+      for (double fan : {0.0, 90.0, 180.0, 270.0}) want.push_back(wrap_angle(fan + offset + 6 * k));
+    for (double d : volley) got.push_back(wrap_angle(d));
     std::sort(want.begin(), want.end());
     std::sort(got.begin(), got.end());
     ASSERT_EQ(got.size(), want.size());
@@ -210,7 +205,7 @@ TEST_F(Skulls, Skull3FiresRingsOfSixEveryFourthFrame) {
     }
     ++rings;
     ASSERT_EQ(fired.size(), 6u) << t;
-    for (size_t k = 0; k < 6; ++k) EXPECT_NEAR(wrap(fired[k] - m->image_angle), 60.0 * k, 1e-9);
+    for (size_t k = 0; k < 6; ++k) EXPECT_NEAR(wrap_angle(fired[k] - m->image_angle), 60.0 * k, 1e-9);
     clear_shots();
   }
   EXPECT_EQ(rings, 8);  // 28, 24, ... 0

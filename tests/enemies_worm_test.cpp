@@ -23,7 +23,7 @@ using namespace zv;
 
 namespace {
 
-struct Shot {
+struct WormShot {
   double x, y, direction, speed;
   int frame;
 };
@@ -32,7 +32,7 @@ struct Worm : ::testing::Test {
   probe::PlaneFixture f;
   GameState& g = f.game.gs;
   std::map<std::string, int> spawned;
-  std::vector<Shot> shots;
+  std::vector<WormShot> shots;
   int frame_no = 0;
   InstanceId seen = 0;
 
@@ -232,9 +232,9 @@ TEST_F(Worm, TheHeadFiresBurstsOfThreeAimedShots) {
     for (int b = 0; b < 3; ++b)
       for (int at : {110, 115, 120}) want.push_back(at + b * period);
     std::vector<int> got;
-    for (const Shot& s : shots) got.push_back(s.frame);
+    for (const WormShot& s : shots) got.push_back(s.frame);
     EXPECT_EQ(got, want);
-    for (const Shot& s : shots) {
+    for (const WormShot& s : shots) {
       EXPECT_DOUBLE_EQ(s.x, head->x);
       EXPECT_DOUBLE_EQ(s.y, head->y);
       EXPECT_DOUBLE_EQ(s.speed, 10 * (1 + c.level / 30));

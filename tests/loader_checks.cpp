@@ -10,6 +10,7 @@
 #include "core/language.h"
 #include "core/save_file.h"
 #include "platform/ini_file.h"
+#include "test_files.h"
 
 using namespace zv;
 
@@ -44,12 +45,6 @@ std::string compare(const Entries& before, const Entries& after, const std::stri
   return {};
 }
 
-bool write_file(const std::string& path, const std::string& text) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f << text;
-  return static_cast<bool>(f);
-}
-
 }  // namespace
 
 std::string check_ini_text(const std::string& text) {
@@ -77,7 +72,7 @@ std::string check_ini_text(const std::string& text) {
 
 std::string check_save_file(const std::string& dir, const std::string& text) {
   const std::string path = dir + "/plane.ini";
-  if (!write_file(path, text)) return "the fixture could not be written";
+  if (!write_all(path, text)) return "the fixture could not be written";
   SaveFile save(path);
   save.set_warn([](const std::string&) {});
   GameState gs;
@@ -102,7 +97,7 @@ std::string check_save_file(const std::string& dir, const std::string& text) {
 
 std::string check_lang_file(const std::string& dir, const std::string& text) {
   const std::string path = dir + "/en.ini";
-  if (!write_file(path, text)) return "the fixture could not be written";
+  if (!write_all(path, text)) return "the fixture could not be written";
   LangFile lang;
   lang.open(path);
   IniFile ini;

@@ -14,25 +14,11 @@
 #include "menus/advert_flow.h"
 #include "run/coin_counter.h"
 #include "scene_fixture.h"
+#include "scripted_adverts.h"
 
 using namespace zv;
 
 namespace {
-
-// An advert service that records show requests and hands out the events a test queues.
-struct ScriptedAdverts : AdvertService {
-  int shows = 0;
-  std::vector<AdvertEvent> queued;
-  void start(const std::string&) override {}
-  void load() override {}
-  void show() override { ++shows; }
-  bool loaded() const override { return true; }
-  std::vector<AdvertEvent> take_events() override {
-    std::vector<AdvertEvent> out;
-    out.swap(queued);
-    return out;
-  }
-};
 
 constexpr double kNow = 46379.5;  // 2026-12-23 12:00, the fixture's clock
 

@@ -19,24 +19,11 @@
 #include "player/bullets.h"
 #include "player/plane.h"
 #include "player/power_ups.h"
+#include "scripted_adverts.h"
 
 using namespace zv;
 
 namespace {
-
-struct ScriptedAdverts : AdvertService {
-  int shows = 0;
-  std::vector<AdvertEvent> queued;
-  void start(const std::string&) override {}
-  void load() override {}
-  void show() override { ++shows; }
-  bool loaded() const override { return true; }
-  std::vector<AdvertEvent> take_events() override {
-    std::vector<AdvertEvent> out;
-    out.swap(queued);
-    return out;
-  }
-};
 
 struct Card : ::testing::Test {
   GameFixture f;

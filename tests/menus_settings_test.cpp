@@ -25,7 +25,7 @@ using namespace zv;
 
 namespace {
 
-constexpr double kTrackLeft = kRoomCentre - 78, kSliderY = 660;
+constexpr double kSettingsTrackLeft = kRoomCentre - 78, kSettingsSliderY = 660;
 
 struct RecordingStore : AppStore {
   std::vector<std::string> opened;
@@ -108,10 +108,10 @@ TEST(SettingsPanel, OpensInLayerOneOverHiddenWidgetsSetsTheSensitivityAndClosesB
 
   ui_ctrl_bt* knob = t.one<ui_ctrl_bt>();
   ASSERT_NE(knob, nullptr);
-  EXPECT_DOUBLE_EQ(knob->x, kTrackLeft + 133);
-  t.touch(TouchAction::down, knob->x, kSliderY);
-  t.touch(TouchAction::move, kTrackLeft + 266, kSliderY);
-  t.touch(TouchAction::up, kTrackLeft + 266, kSliderY);
+  EXPECT_DOUBLE_EQ(knob->x, kSettingsTrackLeft + 133);
+  t.touch(TouchAction::down, knob->x, kSettingsSliderY);
+  t.touch(TouchAction::move, kSettingsTrackLeft + 266, kSettingsSliderY);
+  t.touch(TouchAction::up, kSettingsTrackLeft + 266, kSettingsSliderY);
   EXPECT_DOUBLE_EQ(t.g.ctrl, 3);
   EXPECT_DOUBLE_EQ(t.saved().ctrl, 3);
 

@@ -19,7 +19,7 @@ using namespace zv;
 
 // Keeps what the particle drawing needs checked: centres and sizes of squares, and
 // the full sprite settings.
-struct Shot {
+struct DrawnParticle {
   bool sprite = false;
   std::string name;
   double x = 0, y = 0, half_w = 0, half_h = 0;
@@ -31,9 +31,9 @@ struct Shot {
 
 class ShotDraw : public NullDraw {
  public:
-  std::vector<Shot> shots;
+  std::vector<DrawnParticle> shots;
   void rect(double x1, double y1, double x2, double y2, Color c, double a, bool, bool additive) override {
-    Shot s;
+    DrawnParticle s;
     s.x = (x1 + x2) / 2;
     s.y = (y1 + y2) / 2;
     s.half_w = (x2 - x1) / 2;
@@ -44,7 +44,7 @@ class ShotDraw : public NullDraw {
     shots.push_back(s);
   }
   void sprite(const Sprite& sp, double x, double y, const SpriteDraw& how) override {
-    Shot s;
+    DrawnParticle s;
     s.sprite = true;
     s.name = sp.name();
     s.x = x;
@@ -72,7 +72,7 @@ ParticleType moving(double heading, double speed, int life = 100) {
   return t;
 }
 
-std::vector<Shot> shoot(const ParticleSystem& ps) {
+std::vector<DrawnParticle> shoot(const ParticleSystem& ps) {
   ShotDraw d;
   ps.draw(d);
   return d.shots;
@@ -94,7 +94,7 @@ TEST(ParticleEmission, CountsPointsRegionsAndChances) {
   ps.emit(7, 0, 0, 5, rng);
   ps.emit_region(3, 0, 0, 10, 10, 5, rng);
   ASSERT_EQ(ps.count(), 5) << "no count and unknown types emit nothing";
-  for (const Shot& s : shoot(ps)) {
+  for (const DrawnParticle& s : shoot(ps)) {
     EXPECT_DOUBLE_EQ(s.x, 100);
     EXPECT_DOUBLE_EQ(s.y, 200);
   }
@@ -104,7 +104,7 @@ TEST(ParticleEmission, CountsPointsRegionsAndChances) {
   region.emit_region(r, 50, 300, 10, 100, 400, rng);  // corners in either order
   ASSERT_EQ(region.count(), 400);
   double lo_x = 1e9, hi_x = -1e9, lo_y = 1e9, hi_y = -1e9;
-  for (const Shot& s : shoot(region)) {
+  for (const DrawnParticle& s : shoot(region)) {
     lo_x = std::min(lo_x, s.x), hi_x = std::max(hi_x, s.x);
     lo_y = std::min(lo_y, s.y), hi_y = std::max(hi_y, s.y);
   }
@@ -216,11 +216,11 @@ TEST(ParticleLife, FullyTransparentOrShrunkenParticlesLiveOnUndrawn) {
 }
 
 // Positions of a single particle after each of `frames` updates.
-std::vector<Shot> track(const ParticleType& t, int frames) {
+std::vector<DrawnParticle> track(const ParticleType& t, int frames) {
   Random rng(5);
   ParticleSystem ps;
   ps.emit(ps.add_type(t), 0, 0, 1, rng);
-  std::vector<Shot> out;
+  std::vector<DrawnParticle> out;
   for (int k = 0; k < frames; ++k) {
     ps.update(rng);
     auto s = shoot(ps);
@@ -280,7 +280,7 @@ TEST(ParticleMotion, HeadingsStayInTheirRange) {
   ps.emit(ps.add_type(t), 0, 0, 300, rng);
   ps.update(rng);
   double lo = 360, hi = 0;
-  for (const Shot& s : shoot(ps)) {
+  for (const DrawnParticle& s : shoot(ps)) {
     EXPECT_LT(s.y, 0) << "an upward fan";
     double h = point_direction(0, 0, s.x, s.y);
     EXPECT_GE(h, 10 - 1e-9);
@@ -299,7 +299,7 @@ TEST(ParticleMotion, WiggleStaysWithinItsAmountAndCycles) {
   ASSERT_EQ(a.size(), 16u);
   std::set<long> steps;
   double prev = 0;
-  for (const Shot& s : a) {
+  for (const DrawnParticle& s : a) {
     double step = s.x - prev;
     EXPECT_GE(step, 3 - 1e-9);
     EXPECT_LE(step, 7 + 1e-9);
@@ -315,7 +315,7 @@ TEST(ParticleMotion, WiggleStaysWithinItsAmountAndCycles) {
   auto b = track(turning, 16);
   ASSERT_EQ(b.size(), 16u);
   double px = 0, py = 0, widest = 0;
-  for (const Shot& s : b) {
+  for (const DrawnParticle& s : b) {
     double h = angle_difference(point_direction(px, py, s.x, s.y), 0);
     EXPECT_LE(std::fabs(h), 30 + 1e-9);
     widest = std::max(widest, std::fabs(h));
@@ -342,14 +342,14 @@ TEST(ParticleLinks, StepAndDeathEmissionAtTheParent) {
   ps.update(rng);
   auto first = shoot(ps);
   ASSERT_EQ(first.size(), 3u);
-  for (const Shot& s : first) EXPECT_NEAR(s.x, 1, 1e-9) << "children are born where the parent now is";
+  for (const DrawnParticle& s : first) EXPECT_NEAR(s.x, 1, 1e-9) << "children are born where the parent now is";
   ps.update(rng);
   ps.update(rng);
   ASSERT_EQ(ps.count(), 7);
   ps.update(rng);  // the parent dies where it was last drawn
   ASSERT_EQ(ps.count(), 9);
   std::vector<double> xs;
-  for (const Shot& s : shoot(ps)) xs.push_back(s.x);
+  for (const DrawnParticle& s : shoot(ps)) xs.push_back(s.x);
   EXPECT_EQ(xs, (std::vector<double>{1, 1, 2, 2, 3, 3, 3, 3, 3})) << "oldest first";
 
   // Chance counts, and links to types that do not exist.
@@ -443,7 +443,7 @@ TEST(ParticleDraw, SquaresStreaksAndSprites) {
 }
 
 // Every setting that draws on the generator, to compare two runs.
-std::vector<Shot> run(uint64_t seed) {
+std::vector<DrawnParticle> run(uint64_t seed) {
   Random rng(seed);
   ParticleSystem ps;
   ParticleType t;
@@ -456,7 +456,7 @@ std::vector<Shot> run(uint64_t seed) {
   t.step_type = trail;
   t.step_count = -3;
   int spray = ps.add_type(t);
-  std::vector<Shot> all;
+  std::vector<DrawnParticle> all;
   for (int k = 0; k < 20; ++k) {
     ps.emit_region(spray, 0, 0, 100, 100, 5, rng);
     ps.update(rng);

@@ -18,22 +18,11 @@
 #include "platform/ini_file.h"
 #include "platform/pictures_dir.h"
 #include "temp_dir.h"
+#include "test_files.h"
 
 using namespace zv;
 
 namespace {
-
-std::string read_file(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void write_file(const std::string& path, const std::string& text) {
-  std::ofstream f(path, std::ios::binary);
-  f << text;
-}
 
 std::vector<AdvertEventKind> kinds(const std::vector<AdvertEvent>& events) {
   std::vector<AdvertEventKind> out;
@@ -114,7 +103,7 @@ TEST(PicturesDir, FollowsTheXdgRules) {
 TEST(DesktopShare, SavesEachShareAsANewPngAndPutsTheTextAndLinkOnTheClipboard) {
   TempDir tmp;
   const std::string photo = tmp.path() + "/screenshot0.png";
-  write_file(photo, "\x89PNG fake picture bytes");
+  write_all(photo, "\x89PNG fake picture bytes");
   const std::string pics = tmp.path() + "/Pictures";
   std::vector<std::string> clipboard;
   DesktopShareSetup setup;
@@ -128,7 +117,7 @@ TEST(DesktopShare, SavesEachShareAsANewPngAndPutsTheTextAndLinkOnTheClipboard) {
 
   ASSERT_TRUE(share.share_image(photo));
   EXPECT_EQ(share.saved_to(), pics + "/zorvane-20261226-070509.png") << "the folder is made when missing";
-  EXPECT_EQ(read_file(share.saved_to()), read_file(photo));
+  EXPECT_EQ(read_all(share.saved_to()), read_all(photo));
   ASSERT_TRUE(share.share_to(ShareApp::twitter, photo, "I scored 1200 https://x.invalid/z", "https://x.invalid/z"));
   EXPECT_EQ(share.saved_to(), pics + "/zorvane-20261226-070509-2.png") << "the first copy is kept";
   ASSERT_TRUE(share.share_to(ShareApp::weibo, photo, "I scored 1200", "https://x.invalid/z"));
@@ -146,7 +135,7 @@ TEST(DesktopShare, AFolderThatRefusesTheFileIsAFailureNotASuccess) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   TempDir tmp;
   const std::string photo = tmp.path() + "/shot.png";
-  write_file(photo, "png");
+  write_all(photo, "png");
   const std::string locked = tmp.path() + "/locked";
   ASSERT_TRUE(ensure_dir(locked));
   ::chmod(locked.c_str(), 0500);
@@ -195,7 +184,7 @@ TEST(FileNotifications, ADamagedFileLosesOnlyTheDamagedEntries) {
   TempDir tmp;
   const std::string file = tmp.path() + "/reminders.ini";
   const double now = ole_from_civil(2026, 12, 26, 12, 0, 0);
-  write_file(file,
+  write_all(file,
              "garbage line\n[reminder1]\nid=1\nfire=nan\n[reminder2]\nid=2\nfire=" + format_real(now + 1) +
                  "\ndata=skip\n[reminder3]\nid=-4\nfire=1\n[reminder9]\nid=2\nfire=5\n[other]\nid=7\nfire=1\n"
                  "\x01\x02\xff\xfe\n");
@@ -206,7 +195,7 @@ TEST(FileNotifications, ADamagedFileLosesOnlyTheDamagedEntries) {
   EXPECT_TRUE(n.schedule(2, now + 2, "t", "x", "skip")) << "a taken id gets a new one";
   EXPECT_EQ(n.list()[1].id, 3);
 
-  write_file(file, std::string(4096, '\0'));
+  write_all(file, std::string(4096, '\0'));
   FileNotifications binary(file, now);
   EXPECT_TRUE(binary.list().empty());
   EXPECT_TRUE(binary.schedule(0, now + 1, "t", "x", "skip")) << "the file is rewritten whole";
@@ -221,8 +210,8 @@ TEST(ServiceChoice, TheConfigurationPicksEachServiceAndNoneStaysSelectable) {
   TempDir tmp;
   const std::string assets = tmp.path() + "/assets", data = tmp.path() + "/data";
   ASSERT_TRUE(ensure_dir(assets + "/config") && ensure_dir(data));
-  write_file(assets + "/config/zorvane.ini", "[services]\nadverts = house\nshare = desktop\nnotifications = file\n");
-  write_file(data + "/settings.ini", "[services]\nshare = none\nnotifications = carrier-pigeon\n");
+  write_all(assets + "/config/zorvane.ini", "[services]\nadverts = house\nshare = desktop\nnotifications = file\n");
+  write_all(data + "/settings.ini", "[services]\nshare = none\nnotifications = carrier-pigeon\n");
   ServiceChoice c = load_service_choice(assets, data);
   EXPECT_EQ(c.adverts, "house");
   EXPECT_EQ(c.share, "none") << "the data folder's settings win";

@@ -51,7 +51,7 @@ TEST(UnavailableServices, EveryServiceReportsFailure) {
   EXPECT_FALSE(s.store->show_rating_dialog("t", "m", "b", "https://example.invalid/zorvane"));
 }
 
-class TempDir : public ::testing::Test {
+class InFreshFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string tmpl = (fs::temp_directory_path() / "zv_services_XXXXXX").string();
@@ -67,7 +67,7 @@ class TempDir : public ::testing::Test {
   std::string dir_;
 };
 
-using SettingsTest = TempDir;
+using SettingsTest = InFreshFolder;
 
 TEST_F(SettingsTest, TheShippedFileHoldsEveryIdentifier) {
   Settings d = load_settings(std::string(ZV_SOURCE_DIR) + "/assets", "");
@@ -140,7 +140,7 @@ TEST(DataDir, JoiningRefusesNamesThatLeaveTheFolder) {
   EXPECT_FALSE(remove_file(""));
 }
 
-using DataDirFiles = TempDir;
+using DataDirFiles = InFreshFolder;
 
 TEST_F(DataDirFiles, EnsureDirCreatesParentsAndRefusesAFileInTheWay) {
   std::string nested = path("a/b/c");

@@ -15,6 +15,7 @@
 #include "platform/png_writer.h"
 #include "platform/sdl_draw.h"
 #include "platform/sdl_video.h"
+#include "sdl_events.h"
 #include "temp_dir.h"
 
 namespace {
@@ -23,7 +24,7 @@ using namespace zv;
 
 constexpr int kPortW = 426, kPortH = 568;
 constexpr Color kBack{10, 20, 30};
-const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhitePx{255, 255, 255, 255};
+const Rgba kRedPx{255, 0, 0, 255}, kGreenPx{0, 255, 0, 255}, kBluePx{0, 0, 255, 255}, kWhitePx{255, 255, 255, 255};
 
 enum TestFont { f_en, f_euro, f_jp, f_kr, f_cn, f_cn_t };
 
@@ -132,7 +133,7 @@ TEST_F(VideoTest, RectLandsOnThePixelsTheViewMapsItTo) {
                 {49, 100, false}, {150, 100, false}, {50, 99, false}, {50, 200, false}};
   for (const Probe& p : probes) {
     Rgba px = img.at(p.x, p.y);
-    EXPECT_EQ(same(px, kRed), p.inside) << p.x << "," << p.y << " " << str(px);
+    EXPECT_EQ(same(px, kRedPx), p.inside) << p.x << "," << p.y << " " << str(px);
   }
 }
 
@@ -141,11 +142,11 @@ TEST_F(VideoTest, OutlinedRectLeavesItsInsideAndKeepsAtLeastOnePixel) {
   video.draw().rect(100, 100, 300, 300, {0, 255, 0}, 1, true);
   video.draw().rect(400, 100, 400.4, 300, {0, 0, 255}, 1, false);  // thinner than a pixel
   Image img = frame();
-  EXPECT_TRUE(same(img.at(50, 100), kGreen));   // left edge
-  EXPECT_TRUE(same(img.at(149, 120), kGreen));  // right edge
-  EXPECT_TRUE(same(img.at(100, 149), kGreen));  // bottom edge
+  EXPECT_TRUE(same(img.at(50, 100), kGreenPx));   // left edge
+  EXPECT_TRUE(same(img.at(149, 120), kGreenPx));  // right edge
+  EXPECT_TRUE(same(img.at(100, 149), kGreenPx));  // bottom edge
   EXPECT_TRUE(same(img.at(100, 100), kBack));   // inside
-  EXPECT_TRUE(same(img.at(200, 100), kBlue));
+  EXPECT_TRUE(same(img.at(200, 100), kBluePx));
 }
 
 TEST_F(VideoTest, AlphaBlendsAndAdditiveBrightens) {
@@ -173,15 +174,15 @@ TEST_F(VideoTest, CirclesLinesAndTrianglesCoverTheirShapes) {
     int x, y;
     Rgba want;
   } probes[] = {
-      {60, 60, kRed},
-      {60, 25, kRed},
-      {95, 60, kRed},
+      {60, 60, kRedPx},
+      {60, 25, kRedPx},
+      {95, 60, kRedPx},
       {30, 30, {kBack.r, kBack.g, kBack.b, 255}},
       {200, 60, {kBack.r, kBack.g, kBack.b, 255}},
-      {240, 60, kGreen},
-      {200, 20, kGreen},
-      {120, 200, kBlue},
-      {120, 203, kBlue},
+      {240, 60, kGreenPx},
+      {200, 20, kGreenPx},
+      {120, 200, kBluePx},
+      {120, 203, kBluePx},
       {120, 208, {kBack.r, kBack.g, kBack.b, 255}},
       {310, 160, kWhitePx},
       {390, 240, {kBack.r, kBack.g, kBack.b, 255}},
@@ -200,7 +201,7 @@ TEST_F(VideoTest, NonsenseCoordinatesDrawNothingAndDoNotCrash) {
   d.circle(10, 10, huge, {255, 0, 0}, 1, false);
   d.line(0, 0, nan, huge, 3, {255, 0, 0}, 1);
   d.triangle(0, 0, huge, 0, 0, -huge, {255, 0, 0}, 1);
-  Sprite s = make_sprite(1, 1, 1, {kRed});
+  Sprite s = make_sprite(1, 1, 1, {kRedPx});
   SpriteDraw how;
   how.xscale = huge;
   d.sprite(s, 10, 10, how);
@@ -214,7 +215,7 @@ TEST_F(VideoTest, NonsenseCoordinatesDrawNothingAndDoNotCrash) {
 
 TEST_F(VideoTest, ScaledSpriteKeepsHardPixelEdges) {
   begin();
-  Sprite s = make_sprite(1, 2, 2, {kRed, kGreen, kBlue, kWhitePx});
+  Sprite s = make_sprite(1, 2, 2, {kRedPx, kGreenPx, kBluePx, kWhitePx});
   SpriteDraw how;
   how.xscale = how.yscale = 5;
   video.draw().sprite(s, 10, 10, how);
@@ -222,7 +223,7 @@ TEST_F(VideoTest, ScaledSpriteKeepsHardPixelEdges) {
   // Each sprite pixel is a 5x5 block of exactly its colour, with no blend at the seams.
   for (int y = 10; y < 20; ++y) {
     for (int x = 10; x < 20; ++x) {
-      Rgba want = (y < 15 ? (x < 15 ? kRed : kGreen) : (x < 15 ? kBlue : kWhitePx));
+      Rgba want = (y < 15 ? (x < 15 ? kRedPx : kGreenPx) : (x < 15 ? kBluePx : kWhitePx));
       ASSERT_TRUE(same(img.at(x, y), want)) << x << "," << y << " " << str(img.at(x, y));
     }
   }
@@ -233,20 +234,20 @@ TEST_F(VideoTest, ScaledSpriteKeepsHardPixelEdges) {
 TEST_F(VideoTest, NearestScalingHoldsEvenWhenTheEnvironmentAsksForSmoothing) {
   setenv("SDL_RENDER_SCALE_QUALITY", "linear", 1);
   begin();
-  Sprite s = make_sprite(2, 2, 1, {kRed, kBlue});
+  Sprite s = make_sprite(2, 2, 1, {kRedPx, kBluePx});
   SpriteDraw how;
   how.xscale = how.yscale = 5;
   video.draw().sprite(s, 10, 10, how);
   Image img = frame();
   unsetenv("SDL_RENDER_SCALE_QUALITY");
-  EXPECT_TRUE(same(img.at(14, 12), kRed)) << str(img.at(14, 12));
-  EXPECT_TRUE(same(img.at(15, 12), kBlue)) << str(img.at(15, 12));
+  EXPECT_TRUE(same(img.at(14, 12), kRedPx)) << str(img.at(14, 12));
+  EXPECT_TRUE(same(img.at(15, 12), kBluePx)) << str(img.at(15, 12));
 }
 
 TEST_F(VideoTest, SpriteOriginTintAlphaAndSilhouette) {
   begin();
   Sprite white = make_sprite(1, 4, 4, std::vector<Rgba>(16, kWhitePx), 2, 2);
-  Sprite red = make_sprite(2, 4, 4, std::vector<Rgba>(16, kRed), 2, 2);
+  Sprite red = make_sprite(2, 4, 4, std::vector<Rgba>(16, kRedPx), 2, 2);
   Draw& d = video.draw();
   SpriteDraw tinted;
   tinted.tint = {0, 255, 0};
@@ -260,23 +261,23 @@ TEST_F(VideoTest, SpriteOriginTintAlphaAndSilhouette) {
   flash.tint = {0, 0, 255};
   d.sprite(red, 80, 20, flash);
   Image img = frame();
-  EXPECT_TRUE(same(img.at(18, 18), kGreen));
-  EXPECT_TRUE(same(img.at(21, 21), kGreen));
+  EXPECT_TRUE(same(img.at(18, 18), kGreenPx));
+  EXPECT_TRUE(same(img.at(21, 21), kGreenPx));
   EXPECT_TRUE(same(img.at(17, 18), kBack));
   EXPECT_TRUE(same(img.at(22, 18), kBack));
   EXPECT_TRUE(same(img.at(40, 20), Color{133, 10, 15}, 2)) << str(img.at(40, 20));
   EXPECT_TRUE(same(img.at(60, 20), kWhitePx)) << str(img.at(60, 20));
-  EXPECT_TRUE(same(img.at(80, 20), kBlue)) << str(img.at(80, 20));
+  EXPECT_TRUE(same(img.at(80, 20), kBluePx)) << str(img.at(80, 20));
 }
 
 TEST_F(VideoTest, TransparentSpritePixelsLeaveTheBackground) {
   begin();
-  Sprite s = make_sprite(1, 2, 1, {kRed, Rgba{0, 255, 0, 0}});
+  Sprite s = make_sprite(1, 2, 1, {kRedPx, Rgba{0, 255, 0, 0}});
   SpriteDraw how;
   how.xscale = how.yscale = 5;
   video.draw().sprite(s, 0, 0, how);
   Image img = frame();
-  EXPECT_TRUE(same(img.at(2, 2), kRed));
+  EXPECT_TRUE(same(img.at(2, 2), kRedPx));
   EXPECT_TRUE(same(img.at(7, 2), kBack));
 }
 
@@ -293,8 +294,8 @@ TEST_F(VideoTest, AdditiveSpriteAddsToWhatIsBehind) {
 
 // A 4x4 picture, green with a red top-right corner, hung from its centre.
 Sprite marked_corner() {
-  std::vector<Rgba> px(16, kGreen);
-  px[3] = kRed;
+  std::vector<Rgba> px(16, kGreenPx);
+  px[3] = kRedPx;
   return make_sprite(7, 4, 4, px, 2, 2);
 }
 
@@ -309,12 +310,12 @@ TEST_F(VideoTest, PositiveAngleTurnsCounterClockwiseAboutTheOrigin) {
   video.draw().sprite(s, 200, 100, how);
   Image img = frame();
   // Counter-clockwise on screen: the top-right corner goes to the top-left.
-  EXPECT_TRUE(same(img.at(92, 92), kRed)) << str(img.at(92, 92));
-  EXPECT_TRUE(same(img.at(107, 92), kGreen)) << str(img.at(107, 92));
-  EXPECT_TRUE(same(img.at(92, 107), kGreen));
+  EXPECT_TRUE(same(img.at(92, 92), kRedPx)) << str(img.at(92, 92));
+  EXPECT_TRUE(same(img.at(107, 92), kGreenPx)) << str(img.at(107, 92));
+  EXPECT_TRUE(same(img.at(92, 107), kGreenPx));
   // Clockwise: to the bottom-right.
-  EXPECT_TRUE(same(img.at(207, 107), kRed)) << str(img.at(207, 107));
-  EXPECT_TRUE(same(img.at(207, 92), kGreen));
+  EXPECT_TRUE(same(img.at(207, 107), kRedPx)) << str(img.at(207, 107));
+  EXPECT_TRUE(same(img.at(207, 92), kGreenPx));
   // Turning about the centre keeps the picture in place.
   EXPECT_TRUE(same(img.at(88, 100), kBack));
   EXPECT_TRUE(same(img.at(112, 100), kBack));
@@ -338,25 +339,25 @@ TEST_F(VideoTest, NegativeScalesMirrorAboutTheOrigin) {
     how.yscale = c.ys;
     video.draw().sprite(s, 100, 100, how);
     Image img = frame();
-    EXPECT_TRUE(same(img.at(c.red_x, c.red_y), kRed)) << c.xs << "," << c.ys;
+    EXPECT_TRUE(same(img.at(c.red_x, c.red_y), kRedPx)) << c.xs << "," << c.ys;
     EXPECT_EQ(drawn(img).count, 400) << c.xs << "," << c.ys;
   }
   // With the origin at the left edge a mirrored picture extends to the left of x.
   begin();
-  Sprite edge = make_sprite(8, 2, 1, {kRed, kGreen}, 0, 0);
+  Sprite edge = make_sprite(8, 2, 1, {kRedPx, kGreenPx}, 0, 0);
   SpriteDraw how;
   how.xscale = -5;
   how.yscale = 5;
   video.draw().sprite(edge, 50, 10, how);
   Image img = frame();
-  EXPECT_TRUE(same(img.at(47, 12), kRed));
-  EXPECT_TRUE(same(img.at(42, 12), kGreen));
+  EXPECT_TRUE(same(img.at(47, 12), kRedPx));
+  EXPECT_TRUE(same(img.at(42, 12), kGreenPx));
   EXPECT_TRUE(same(img.at(52, 12), kBack));
 }
 
 TEST_F(VideoTest, SpritePartDrawsItsRectangleFromTheGivenCorner) {
   begin();
-  Sprite s = make_sprite(1, 4, 1, {kRed, kGreen, kBlue, kWhitePx}, 2, 0);
+  Sprite s = make_sprite(1, 4, 1, {kRedPx, kGreenPx, kBluePx, kWhitePx}, 2, 0);
   SpriteDraw how;
   how.xscale = how.yscale = 5;
   video.draw().sprite_part(s, 0, 1, 0, 2, 1, 10, 10, how);
@@ -365,37 +366,37 @@ TEST_F(VideoTest, SpritePartDrawsItsRectangleFromTheGivenCorner) {
   video.draw().sprite_part(s, 0, 9, 9, 3, 3, 10, 50, how);  // wholly outside
   Image img = frame();
   EXPECT_TRUE(same(img.at(9, 12), kBack));
-  EXPECT_TRUE(same(img.at(12, 12), kGreen));
-  EXPECT_TRUE(same(img.at(17, 12), kBlue));
+  EXPECT_TRUE(same(img.at(12, 12), kGreenPx));
+  EXPECT_TRUE(same(img.at(17, 12), kBluePx));
   EXPECT_TRUE(same(img.at(20, 12), kBack));
   EXPECT_TRUE(same(img.at(12, 32), kBack));
-  EXPECT_TRUE(same(img.at(17, 32), kRed));
-  EXPECT_TRUE(same(img.at(22, 32), kGreen));
+  EXPECT_TRUE(same(img.at(17, 32), kRedPx));
+  EXPECT_TRUE(same(img.at(22, 32), kGreenPx));
   EXPECT_TRUE(same(img.at(25, 32), kBack));
   EXPECT_TRUE(same(img.at(12, 52), kBack));
 }
 
 TEST_F(VideoTest, FramesAreChosenByWrappedIndexAndForgetPicksUpAReplacement) {
   Sprite s("s_anim", 1, 1, 0, 0);
-  s.add_frame({kRed});
-  s.add_frame({kGreen});
+  s.add_frame({kRedPx});
+  s.add_frame({kGreenPx});
   s.id = 3;
   SpriteDraw how;
   how.xscale = how.yscale = 4;
   begin();
   how.frame = 3;  // wraps to frame 1
   video.draw().sprite(s, 0, 0, how);
-  EXPECT_TRUE(same(frame().at(1, 1), kGreen));
+  EXPECT_TRUE(same(frame().at(1, 1), kGreenPx));
 
   // The bank replaces the picture under the same id.
   Sprite blue("s_anim", 1, 1, 0, 0);
-  blue.add_frame({kBlue});
-  blue.add_frame({kBlue});
+  blue.add_frame({kBluePx});
+  blue.add_frame({kBluePx});
   blue.id = 3;
   video.sdl_draw()->forget(3);
   begin();
   video.draw().sprite(blue, 0, 0, how);
-  EXPECT_TRUE(same(frame().at(1, 1), kBlue));
+  EXPECT_TRUE(same(frame().at(1, 1), kBluePx));
 
   // A sprite outside any bank is drawn all the same.
   Sprite loose("s_loose", 1, 1, 0, 0);
@@ -640,6 +641,29 @@ TEST_F(VideoTest, TextCacheStaysBounded) {
   EXPECT_EQ(d.cached_texts(), 1u);
 }
 
+// A long session keeps only what it still shows: pictures and texts left undrawn go, and
+// come back as they were when drawn again.
+TEST_F(VideoTest, TexturesLeftUndrawnAreDroppedAndMadeAgain) {
+  SdlDraw& d = *video.sdl_draw();
+  const Sprite shown = make_sprite(1, 1, 1, {kRedPx});
+  const Sprite gone = make_sprite(2, 1, 1, {kGreenPx});
+  SpriteDraw big;
+  big.xscale = big.yscale = 40;
+  begin();
+  d.sprite(gone, 100, 100, big);
+  d.text(200, 300, "gone", {});
+  const uint64_t frames = SdlDraw::kIdleFrames + 2 * SdlDraw::kSweepEvery;
+  for (uint64_t i = 0; i < frames; ++i) {
+    begin();
+    d.sprite(shown, 10, 10, big);
+    d.text(200, 200, "shown", {});
+  }
+  EXPECT_EQ(d.kept_textures(), 2u);  // the red square and "shown"
+  d.sprite(gone, 100, 100, big);
+  EXPECT_TRUE(same(frame().at(120, 120), Color{0, 255, 0}));
+  EXPECT_EQ(d.kept_textures(), 3u);
+}
+
 TEST_F(VideoTest, UnknownFontsEmptyAndMalformedTextAreHarmless) {
   begin();
   Draw& d = video.draw();
@@ -746,14 +770,14 @@ TEST(PngFile, KeepsEveryChannelIncludingTranslucency) {
 
 TEST(PngFile, FailuresReportFalseAndLeaveTheImageAndOldFileAlone) {
   TempDir dir;
-  Image keep(2, 2, kRed);
+  Image keep(2, 2, kRedPx);
   Image out = keep;
   std::string garbage = dir.path() + "/garbage.png";
   std::ofstream(garbage) << "this is not a picture at all";
   std::string empty_file = dir.path() + "/empty.png";
   std::ofstream(empty_file).close();
   std::string truncated = dir.path() + "/truncated.png";
-  ASSERT_TRUE(save_png(truncated, Image(64, 64, kBlue)));
+  ASSERT_TRUE(save_png(truncated, Image(64, 64, kBluePx)));
   {
     std::ifstream in(truncated, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -763,7 +787,7 @@ TEST(PngFile, FailuresReportFalseAndLeaveTheImageAndOldFileAlone) {
        {dir.path() + "/missing.png", garbage, empty_file, truncated, dir.path(), std::string()}) {
     EXPECT_FALSE(load_png(p, out)) << p;
     EXPECT_EQ(out.width, 2) << p;
-    EXPECT_TRUE(same(out.at(1, 1), kRed)) << p;
+    EXPECT_TRUE(same(out.at(1, 1), kRedPx)) << p;
   }
 
   EXPECT_FALSE(save_png(dir.path() + "/no/such/folder/a.png", keep));
@@ -778,7 +802,7 @@ TEST(PngFile, FailuresReportFalseAndLeaveTheImageAndOldFileAlone) {
   EXPECT_FALSE(save_png(old, Image()));
   Image still;
   ASSERT_TRUE(load_png(old, still));
-  EXPECT_TRUE(same(still.at(0, 0), kRed));
+  EXPECT_TRUE(same(still.at(0, 0), kRedPx));
 }
 
 // ---- events
@@ -813,13 +837,6 @@ SDL_Event key(Uint32 type, SDL_Keycode sym, bool repeat = false) {
   e.type = type;
   e.key.keysym.sym = sym;
   e.key.repeat = repeat;
-  return e;
-}
-
-SDL_Event window_event(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
   return e;
 }
 
@@ -1002,7 +1019,7 @@ TEST(VideoWindow, PortraitWindowKeepsItsFrameReadableAfterPresent) {
   video.present();
   Image img = video.read_pixels();
   ASSERT_EQ(img.width, 367);
-  EXPECT_TRUE(same(img.at(10, 10), kGreen)) << str(img.at(10, 10));
+  EXPECT_TRUE(same(img.at(10, 10), kGreenPx)) << str(img.at(10, 10));
   EXPECT_TRUE(same(img.at(300, 500), kBack)) << str(img.at(300, 500));
 
   InputTracker in;

@@ -20,8 +20,6 @@ using namespace probe;
 
 namespace {
 
-constexpr double kPlaneX = 426, kPlaneY = 700;
-constexpr double kPlaneHalf = 20;  // the plane wears the 40-unit probe square here
 
 struct CoinsTest : ::testing::Test {
   PlaneFixture f;
@@ -142,8 +140,8 @@ TEST_F(CoinsTest, PullRadiusAndSpeedWithoutTheMagnet) {
   plane();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
-    CoinBase* near = drop(c.type, kPlaneX + kPlaneHalf + c.radius - 1, kPlaneY);
-    CoinBase* far = drop(c.type, kPlaneX - kPlaneHalf - c.radius - 1, kPlaneY);
+    CoinBase* near = drop(c.type, kPlaneX + kPlaneProbeHalf + c.radius - 1, kPlaneY);
+    CoinBase* far = drop(c.type, kPlaneX - kPlaneProbeHalf - c.radius - 1, kPlaneY);
     const double near_x = near->x, far_x = far->x;
     f.step();
     EXPECT_DOUBLE_EQ(near->speed(), c.speed);

@@ -22,6 +22,10 @@ namespace probe {
 
 using namespace zv;
 
+// Where the plane's tests put the plane, and the half side of the probe square it wears.
+constexpr double kPlaneX = 426, kPlaneY = 700;
+constexpr double kPlaneProbeHalf = 20;
+
 // A still monster with a square picture of three damage looks, 40 x 40 units.
 struct pl_probe : enemy_cha_mother {
   ZV_OBJECT(pl_probe, enemy_cha_mother)
@@ -99,7 +103,9 @@ struct boss_probe : boss_mother {
   void draw() override {}
 };
 
-// Stand-ins for what other subsystems provide, by the names the plane uses.
+// Stand-ins for what other subsystems provide, by the names the plane uses; in their own
+// namespace, so a test that uses the probes sees the game's types of those names.
+namespace stand_in {
 struct buff_shield : Instance {
   ZV_OBJECT(buff_shield, Instance)
 };
@@ -118,6 +124,7 @@ struct boss_6_brick_mother : enemy_cha_mother {
 struct boss_8_laser : enemy_mother {
   ZV_OBJECT(boss_8_laser, enemy_mother)
 };
+}  // namespace stand_in
 
 inline Sprite probe_sprite(const char* name, int w, int h, int frames = 3) {
   Sprite s(name, w, h, w / 2.0, h / 2.0);
@@ -166,15 +173,15 @@ struct PlaneFixture : GameFixture {
     reg.install_entries({type_entry<pl_probe>(), type_entry<pl_probe_tall>(), type_entry<pl_probe_ring>(),
                          type_entry<enemy_blt_probe>(), type_entry<boss_probe>(), type_entry<blt2_probe>()});
     // A stand-in only while the game has no type of that name.
-    auto stand_in = [&reg](TypeRegistry::Entry e) {
+    auto install_unless_known = [&reg](TypeRegistry::Entry e) {
       if (!reg.find(e.desc->name)) reg.install_entries({e});
     };
-    stand_in(type_entry<buff_shield>());
-    stand_in(type_entry<bt_bomb>());
-    stand_in(type_entry<bt_pause>());
-    stand_in(type_entry<boss_6>());
-    stand_in(type_entry<boss_6_brick_mother>());
-    stand_in(type_entry<boss_8_laser>());
+    install_unless_known(type_entry<stand_in::buff_shield>());
+    install_unless_known(type_entry<stand_in::bt_bomb>());
+    install_unless_known(type_entry<stand_in::bt_pause>());
+    install_unless_known(type_entry<stand_in::boss_6>());
+    install_unless_known(type_entry<stand_in::boss_6_brick_mother>());
+    install_unless_known(type_entry<stand_in::boss_8_laser>());
 
     world = std::make_unique<World>(7);
     world->set_context(&game);

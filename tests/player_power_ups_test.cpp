@@ -28,8 +28,9 @@ using namespace zv;
 
 namespace {
 
-constexpr double kPlaneX = 426, kPlaneY = 700;
-constexpr double kPlaneHalf = 20;  // the plane wears the 40-unit probe square here
+using probe::kPlaneProbeHalf;
+using probe::kPlaneX;
+using probe::kPlaneY;
 
 struct PowerUps {
   probe::PlaneFixture f;
@@ -394,7 +395,7 @@ TEST_F(PowerUpsTest, PickupRadiusIsHalfTheTokensHeight) {
   struct Case {
     double dx;
     bool collected;
-  } cases[] = {{kPlaneHalf + 32, true}, {kPlaneHalf + 33, false}, {-(kPlaneHalf + 32), true}};
+  } cases[] = {{kPlaneProbeHalf + 32, true}, {kPlaneProbeHalf + 33, false}, {-(kPlaneProbeHalf + 32), true}};
   for (const Case& c : cases) {
     PowerUps t;
     cha_pl* p = t.plane();

@@ -11,17 +11,16 @@
 #include "progression/garage.h"
 #include "progression/plane_table.h"
 #include "scene_fixture.h"
+#include "language_files.h"
 
 using namespace zv;
 
 namespace {
-const char* const kFiles[] = {"en.ini", "fr.ini", "de.ini", "es.ini", "pt.ini", "it.ini",
-                              "ru.ini", "jp.ini", "kr.ini", "cn.ini", "cn_t.ini"};
 }  // namespace
 
 TEST_F(SceneFixture, GarageTextsFitInEveryLanguage) {
   Draw& d = video.draw();
-  for (const char* file : kFiles) {
+  for (const char* file : kLanguageFiles) {
     SCOPED_TRACE(file);
     ASSERT_TRUE(f.game.lang.open(f.game.lang_path(file)));
     const FontId font = font_for_file(file);

@@ -12,13 +12,12 @@
 #include "progression/upgrade_shop.h"
 #include "progression/upgrade_tracks.h"
 #include "scene_fixture.h"
+#include "language_files.h"
 
 using namespace zv;
 
 namespace {
 
-const char* const kFiles[] = {"en.ini", "fr.ini", "de.ini", "es.ini", "pt.ini", "it.ini",
-                              "ru.ini", "jp.ini", "kr.ini", "cn.ini", "cn_t.ini"};
 
 constexpr double kLineScale = 0.9, kPriceScale = 1.2, kSmallest = 0.85;
 constexpr double kRightEnd = 746 - 12;  // the playfield's right edge, less the margin
@@ -37,7 +36,7 @@ double gain_start(GainKind kind, double level, bool cjk) {
 
 TEST_F(SceneFixture, ShopTextsFitInEveryLanguage) {
   Draw& d = video.draw();
-  for (const char* file : kFiles) {
+  for (const char* file : kLanguageFiles) {
     SCOPED_TRACE(file);
     ASSERT_TRUE(f.game.lang.open(f.game.lang_path(file)));
     const FontId font = font_for_file(file);

@@ -17,6 +17,7 @@
 #include "run/pause_button.h"
 #include "run/pause_menu.h"
 #include "run/run_steps.h"
+#include "sdl_events.h"
 #include "shipped_sprites.h"
 
 using namespace zv;
@@ -44,13 +45,6 @@ SDL_Event axis_event(SDL_GameControllerAxis a, Sint16 value) {
   e.type = SDL_CONTROLLERAXISMOTION;
   e.caxis.axis = static_cast<Uint8>(a);
   e.caxis.value = value;
-  return e;
-}
-
-SDL_Event window_event(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
   return e;
 }
 

@@ -4,11 +4,12 @@
 
 #include "assets/sprite_loader.h"
 #include "engine/sprite.h"
+#include "source_assets.h"
 
 inline const zv::SpriteBank& game_sprites() {
   static const zv::SpriteBank bank = [] {
     zv::SpriteBank b;
-    zv::load_sprites(std::string(ZV_SOURCE_DIR) + "/assets", b);
+    zv::load_sprites(kSourceAssets, b);
     return b;
   }();
   return bank;

@@ -9,7 +9,9 @@ inline std::string read_all(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
-inline void write_all(const std::string& path, const std::string& text) {
+// False when the file could not be written.
+inline bool write_all(const std::string& path, const std::string& text) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   f << text;
+  return static_cast<bool>(f);
 }

@@ -77,6 +77,7 @@ uint32_t SdlDraw::target_format() const {
 
 void SdlDraw::begin_frame(const ViewRect& view, Color clear) {
   ++frame_count_;
+  if (frame_count_ % kSweepEvery == 0) drop_idle();
   view_ = view;
   if (!(view_.w > 0)) view_.w = 1;
   if (!(view_.h > 0)) view_.h = 1;
@@ -118,6 +119,35 @@ void SdlDraw::forget(int sprite_id) {
     } else {
       ++it;
     }
+  }
+}
+
+void SdlDraw::drop_idle() {
+  // Pictures the screen has not shown for a while go, so memory follows what is on screen
+  // rather than everything a long session has shown; they are made again if they return.
+  const auto idle = [this](uint64_t last_used) { return last_used + kIdleFrames < frame_count_; };
+  for (auto it = frames_.begin(); it != frames_.end();) {
+    if (idle(it->second.last_used)) {
+      SDL_DestroyTexture(it->second.texture);
+      it = frames_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (idle(it->second.last_used)) {
+      scaled_bytes_ -= it->second.bytes;
+      SDL_DestroyTexture(it->second.texture);
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  while (!texts_.empty() && idle(texts_.back().last_used)) {
+    SDL_DestroyTexture(texts_.back().texture);
+    text_bytes_ -= static_cast<size_t>(texts_.back().w) * texts_.back().h * 4;
+    text_index_.erase(texts_.back().key);
+    texts_.pop_back();
   }
 }
 
@@ -175,8 +205,10 @@ const SdlDraw::FrameTexture* SdlDraw::frame_texture(const Sprite& s, int frame, 
   if (!*temporary) {
     auto it = frames_.find(key);
     if (it != frames_.end()) {
-      if (it->second.w == s.width() && it->second.h == s.height() && it->second.version == s.version)
+      if (it->second.w == s.width() && it->second.h == s.height() && it->second.version == s.version) {
+        it->second.last_used = frame_count_;
         return &it->second;
+      }
       forget(s.id);
     }
   }
@@ -188,6 +220,7 @@ const SdlDraw::FrameTexture* SdlDraw::frame_texture(const Sprite& s, int frame, 
   made.w = s.width();
   made.h = s.height();
   made.version = s.version;
+  made.last_used = frame_count_;
   made.blank = std::all_of(f.pixels.begin(), f.pixels.end(), [](const Rgba& p) { return p.a == 0; });
   made.opaque = std::all_of(f.pixels.begin(), f.pixels.end(), [](const Rgba& p) { return p.a == 255; });
   if (*temporary) {
@@ -536,6 +569,7 @@ const SdlDraw::TextTexture* SdlDraw::text_texture(const std::string& utf8, int f
   auto found = text_index_.find(key);
   if (found != text_index_.end()) {
     texts_.splice(texts_.begin(), texts_, found->second);
+    found->second->last_used = frame_count_;
     return &*found->second;
   }
   const FontSpec* def = fonts_.find(font);
@@ -584,7 +618,7 @@ const SdlDraw::TextTexture* SdlDraw::text_texture(const std::string& utf8, int f
     texts_.pop_back();
   }
   text_bytes_ += bytes;
-  texts_.push_front({key, tex, w, h, static_cast<double>(def->px_size) / px});
+  texts_.push_front({key, tex, w, h, static_cast<double>(def->px_size) / px, frame_count_});
   text_index_[key] = texts_.begin();
   return &texts_.front();
 }

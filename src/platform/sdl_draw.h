@@ -34,6 +34,9 @@ class SdlDraw : public Draw {
   static constexpr size_t kTextCacheSize = 512;
   static constexpr size_t kTextCacheBytes = 6u << 20;
   static constexpr size_t kScaledCacheBytes = 8u << 20;
+  // Textures of any kind not drawn for this many frames are dropped, looked for this often.
+  static constexpr uint64_t kIdleFrames = 600;
+  static constexpr uint64_t kSweepEvery = 300;
 
   SdlDraw(SDL_Renderer* renderer, FontSet& fonts);
   ~SdlDraw() override;
@@ -58,6 +61,8 @@ class SdlDraw : public Draw {
   void forget(int sprite_id);
   // Drops every texture, for when the renderer lost them.
   void forget_all();
+  // Textures kept now: sprite frames, scaled copies and texts.
+  size_t kept_textures() const { return frames_.size() + scaled_.size() + texts_.size(); }
   // Off: every copy goes to SDL as asked, in RGBA textures; the picture to compare with.
   void set_shortcuts(bool on);
   // The pixel format of what the renderer draws on when no target texture is set.
@@ -76,6 +81,7 @@ class SdlDraw : public Draw {
     bool blank = false;  // no pixel shows
     bool opaque = false; // every pixel shows fully, so drawing it needs no blending
     uint64_t key = 0;    // to find its scaled copies; 0 for a temporary texture
+    uint64_t last_used = 0;  // frame count when last drawn
   };
   struct ScaledCopy {
     SDL_Texture* texture = nullptr;
@@ -87,6 +93,7 @@ class SdlDraw : public Draw {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;  // pixels
     double units_per_pixel = 1;
+    uint64_t last_used = 0;
   };
   struct Measure {
     double w = 0, h = 0;
@@ -107,6 +114,7 @@ class SdlDraw : public Draw {
   const TextTexture* text_texture(const std::string& lines, int font, HAlign align, int px);
   Measure measure(const std::string& utf8, int font);
   void sync_fonts();
+  void drop_idle();
   void read_port();
   float to_px_x(double x) const { return static_cast<float>((x - view_.x) * sx_); }
   float to_px_y(double y) const { return static_cast<float>((y - view_.y) * sy_); }
