@@ -66,6 +66,12 @@ const Entry kBoxes[] = {
     // The rating request's keys, inside the wide key: yes (the results panel's request) and no.
     {"ui_logo_gameover", "text2", {150, kLine, 1, 0.6}},
     {"ui_rate_panel", "text0", {150, kLine, 1, 0.6}},
+    // The shop's upgrade name, from 95 left of the middle to 12 short of the playfield's
+    // edge; its "complete" line across the playfield less 12 each side.
+    {"ui_lit_buff", "text*", {320 - 12 + 95, 0.9 * kLine, 0.9, 0.6}},
+    {"ui_cost_up", "text0", {kPlayfieldWidth - 24, 1.2 * kLine, 1.2, 0.7}},
+    // The leaderboards' heading, across their panel (580 wide) less 20 each side.
+    {"ui_leaderboards", "text0", {2 * 290 - 40, 1.4 * kLine, 1.4, 0.8}},
     // The falling-blocks boss's tip, centred 335 above the panel's middle and ending 10
     // above its picture (280 tall, centred): 2 x (335 - 140 - 10).
     {"ui_tip_tetris", "text0", {600, 2 * (335 - 140 - 10), 2, 1.4, true}},

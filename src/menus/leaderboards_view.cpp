@@ -5,6 +5,7 @@
 
 #include "core/game_colors.h"
 #include "core/screen_layout.h"
+#include "core/text_boxes.h"
 #include "core/text_draw.h"
 #include "core/widget_depth.h"
 #include "engine/numbers.h"
@@ -99,7 +100,7 @@ void ui_leaderboards::draw() {
 
   TextStyle st;
   st.font = font();
-  st.xscale = st.yscale = fit_scale(*this, txt0, 1.4, 2 * kHalfWidth - 40);
+  st.xscale = st.yscale = zv::fit_scale(d, txt0, st.font, text_box("ui_leaderboards", "text0"));
   draw_text_shadowed(d, x, kTop + 40, txt0, st, kGrey);
   if (boards.empty()) return;
   const size_t i = static_cast<size_t>(page) % boards.size();

@@ -1,5 +1,6 @@
 #include "progression/upgrade_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -7,6 +8,7 @@
 #include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/sound_names.h"
+#include "core/text_boxes.h"
 #include "core/widget_depth.h"
 #include "effects/star_burst.h"
 #include "engine/draw.h"
@@ -32,14 +34,21 @@ bool cjk(const GameObject& o) { return approx_eq(o.gs().language, 1); }
 std::string whole_up(double v) { return std::to_string(static_cast<long long>(std::ceil(v - kTolerance))); }
 
 // A left-aligned line over its shadow, shrunk to end inside the playfield.
+// `key` names the text's box in the text-box table, for texts of the language file.
 void draw_line(GameObject& o, double tx, double ty, const std::string& text, double scale, Color ink, Color shadow,
-               double drop) {
+               double drop, const char* key = nullptr) {
   if (text.empty()) return;
   const double room = o.gs().edge_r - kRightMargin - tx;
   TextStyle st;
   st.font = o.font();
   st.halign = HAlign::left;
-  st.xscale = st.yscale = fit_scale(o, text, scale, room);
+  if (key) {
+    TextBox box = text_box(o.type().name, key);
+    box.width = std::min(box.width, room);
+    st.xscale = st.yscale = fit_scale(o.world().draw(), text, st.font, box);
+  } else {
+    st.xscale = st.yscale = fit_scale(o, text, scale, room);
+  }
   st.alpha = o.image_alpha;  // hidden with the other widgets under an overlay
   Draw& d = o.world().draw();
   st.color = shadow;
@@ -186,7 +195,7 @@ void ui_cost_up::draw() {
   if (upgrade_complete(gs().star_lv)) {
     TextStyle st;
     st.font = font();
-    st.xscale = st.yscale = fit_scale(*this, txt0, kPriceScale, gs().edge_r - gs().edge_l - 2 * kRightMargin);
+    st.xscale = st.yscale = zv::fit_scale(world().draw(), txt0, st.font, text_box("ui_cost_up", "text0"));
     st.alpha = image_alpha;
     Draw& d = world().draw();
     st.color = kEmber;
@@ -215,7 +224,9 @@ void ui_lit_buff::reload_texts() {
 void ui_lit_buff::draw() {
   const int bf = static_cast<int>(clamp(std::round(image_index), 0, kUpgradeTracks - 1));
   const UpgradeTrack& t = upgrade_track(bf);
-  draw_line(*this, x + 35, y, txt[static_cast<size_t>(bf)], kLineScale, t.text, t.shadow, cjk(*this) ? 2 : 4);
+  const std::string key = "text" + std::to_string(bf);
+  draw_line(*this, x + 35, y, txt[static_cast<size_t>(bf)], kLineScale, t.text, t.shadow, cjk(*this) ? 2 : 4,
+            key.c_str());
   draw_self();
 }
 
