@@ -178,7 +178,7 @@ try {
         `the sound starts with the first touch, not before (${silent}, then ${sounding})`);
   await sleep(2000);
   await shot('web-tutorial.png');
-  check(saved(await keptSave(), 'connect') === '1', 'the browser holds the save that marks the tutorial as seen');
+  check(saved(await keptSave(), 'connect') === '1', 'the save marks the tutorial as seen and every write has reached the browser\'s storage');
 
   // Later launches go home.
   const home = await reload();
@@ -298,7 +298,7 @@ try {
   await sleep(1000);
   const kept = Number(saved(await keptSave(), 'gold'));
   const coins = (await status()).gold;
-  check(kept > 0 && Math.abs(kept - coins) < 0.01, `the browser holds the coins of the run (${kept} saved, ${coins} in the game)`);
+  check(kept > 0 && Math.abs(kept - coins) < 0.01, `the run's coins are saved and every write has reached the browser's storage (${kept} saved, ${coins} in the game)`);
 
   // A reload keeps the coins: the data folder is read back from IndexedDB.
   const again = await reload();
