@@ -14,9 +14,10 @@ import { extname, join, resolve, sep } from 'node:path';
 
 const [site, shots, playSeconds = '30'] = process.argv.slice(2);
 const root = resolve(site);
-// A phone held upright, at the game's own 9:16 so room units map simply to pixels.
-const phone = { width: 360, height: 640, deviceScaleFactor: 2, mobile: true };
-const room = { left: 106, width: 640, height: 1136 };  // the part of the room a 9:16 screen shows
+// A phone held upright, at the game's own 9:16; later one of 9:19.5, which shows the
+// view between bands above and below.
+let phone = { width: 360, height: 640, deviceScaleFactor: 2, mobile: true };
+const tallPhone = { ...phone, height: 780 };
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
@@ -105,8 +106,10 @@ try {
   await send('Emulation.setDeviceMetricsOverride', phone);
   await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
 
-  // In CSS pixels of the phone's screen. A point is [x, y] in room units, or [x, y, finger].
-  const at = (x, y) => ({ x: (x - room.left) / room.width * phone.width, y: y / room.height * phone.height });
+  // Room units to CSS pixels of the phone's screen, through the view the game reports.
+  // A point is [x, y] in room units, or [x, y, finger].
+  let view = null;
+  const at = (x, y) => ({ x: (x - view.x) / view.w * phone.width, y: (y - view.y) / view.h * phone.height });
   const touch = (type, points) => send('Input.dispatchTouchEvent',
     { type, touchPoints: points.map(([x, y, id = 0]) => ({ ...at(x, y), id })) });
   const tap = async (x, y) => { await touch('touchStart', [[x, y]]); await sleep(100); await touch('touchEnd', []); };
@@ -170,6 +173,7 @@ try {
   if (!booted) await finish(1);
   const firstFrameMs = await evaluate('Module.zvStats.firstFrameMs');
   const first = await waitStatus(leftBoot, 20);
+  view = first?.view;
   check(first?.room === 'room_new', `a first launch goes to the tutorial (${first?.room})`);
   const silent = await audioState();
   await tap(426, 700);
@@ -303,6 +307,20 @@ try {
   // A reload keeps the coins: the data folder is read back from IndexedDB.
   const again = await reload();
   check(again !== null && Math.abs(again.gold - coins) < 0.01, `a reload keeps the coins (${again?.gold})`);
+
+  // A taller phone: the game lays itself out again with bands above and below, and a
+  // finger still lands where the player sees the button.
+  phone = tallPhone;
+  await send('Emulation.setDeviceMetricsOverride', phone);
+  const banded = await waitStatus(s => s.view.y < -100, 5);
+  check(banded !== null, `a 9:19.5 screen shows the whole view between bands (${JSON.stringify((await status()).view)})`);
+  if (banded) view = banded.view;
+  await sleep(1500);
+  await shot('web-home-tall.png');
+  await tap(466, 950);
+  check(await waitStatus(s => s.room === 'room_game' && s.plane, 10) !== null, 'there a tap on start begins a run');
+  await sleep(1500);
+  await shot('web-run-tall.png');
 
   const perFrame = measured.frames > 0 ? measured.ms / measured.frames : NaN;
   check(measured.frames > measured.seconds * 20,

@@ -27,6 +27,8 @@ std::string page_report_json(const Game& game, const World& world) {
   std::string out = "{\"room\":\"" + world.room_name() + "\"";
   append(out, ",\"frame\":%.0f,\"ui\":%g,\"gold\":%.3f", static_cast<double>(world.frame()), game.gs.ui,
          game.gs.gold);
+  append(out, ",\"view\":{\"x\":%.2f,\"y\":%.2f,", world.view.x, world.view.y);
+  append(out, "\"w\":%.2f,\"h\":%.2f}", world.view.w, world.view.h);
   if (const cha_pl* plane = world.first<cha_pl>()) append(out, ",\"plane\":{\"x\":%.2f,\"y\":%.2f}", plane->x, plane->y);
   else out += ",\"plane\":null";
   append(out, ",\"pauseMenu\":%g,\"pauseButton\":%g,\"lives\":%g", world.count<bt_resume>() > 0,

@@ -1,7 +1,8 @@
 #pragma once
 // What the browser page may read of the game each frame: the screen, the open layer,
-// the coins, where the plane is, whether the pause menu or the revive offer is up and
-// which touches are held. One JSON object, small enough to make every frame.
+// the coins, the part of the room in view, where the plane is, whether the pause menu
+// or the revive offer is up and which touches are held. One JSON object, small enough
+// to make every frame.
 #include <string>
 
 namespace zv {
