@@ -1,5 +1,6 @@
 // Quitting from the home screen: the key and Escape open one confirmation, its answers
-// by touch and by key, and the key only where the system is a desktop's.
+// by touch and by key, and the key only where the system is a desktop's (a browser's
+// page is closed with its tab).
 #include <gtest/gtest.h>
 
 #include "core/rooms.h"
@@ -88,8 +89,8 @@ TEST(QuitPanel, EscapeClosesTheSettingsPanelWithoutAskingToQuit) {
   EXPECT_FALSE(t.panel_open());
 }
 
-TEST(QuitPanel, APhoneHasNoQuitKey) {
-  for (const char* os : {"android", "ios"}) {
+TEST(QuitPanel, APhoneOrABrowserPageHasNoQuitKey) {
+  for (const char* os : {"android", "ios", "web"}) {
     QuitRig t(os);
     EXPECT_EQ(t.f.world->count<bt_quit>(), 0) << os;
     t.key(Key::escape);

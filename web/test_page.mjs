@@ -315,7 +315,7 @@ try {
   const banded = await waitStatus(s => s.view.y < -100, 5);
   check(banded !== null, `a 9:19.5 screen shows the whole view between bands (${JSON.stringify((await status()).view)})`);
   if (banded) view = banded.view;
-  await sleep(1500);
+  await sleep(4000);  // the title's entrance again
   await shot('web-home-tall.png');
   await tap(466, 950);
   check(await waitStatus(s => s.room === 'room_game' && s.plane, 10) !== null, 'there a tap on start begins a run');

@@ -110,7 +110,9 @@ LocaleCode choose_locale(const std::string& override_code) {
 }
 
 const char* os_type() {
-#if defined(_WIN32)
+#if defined(__EMSCRIPTEN__)
+  return "web";
+#elif defined(_WIN32)
   return "windows";
 #elif defined(__APPLE__)
   return "macos";

@@ -70,6 +70,8 @@ struct DeviceFacts {
   double now() const { return clock.now(); }
   // Anything but a phone's system: desktop conventions (a quit entry, say) apply.
   bool desktop() const { return os_type != "ios" && os_type != "android"; }
+  // A page in a browser ("web") is closed with its tab: quitting would only freeze it.
+  bool has_quit_entry() const { return desktop() && os_type != "web"; }
 
   // Set by the app when the window comes back to the foreground; the first reader
   // takes it.
