@@ -331,7 +331,7 @@ try {
   console.log(`size: zorvane.wasm ${mb(size('zorvane.wasm'))}, zorvane.data ${mb(size('zorvane.data'))}, ` +
               `zorvane.js ${mb(size('zorvane.js'))}, total ${mb(size('zorvane.wasm') + size('zorvane.data') + size('zorvane.js') + size('index.html'))}`);
   console.log(`frame: ${perFrame.toFixed(2)} ms a game frame on average over ${measured.frames} frames of play, ` +
-              `worst animation callback ${measured.worstMs.toFixed(2)} ms a frame`);
+              `worst animation callback since the page loaded, start-up and screen changes included, ${measured.worstMs.toFixed(2)} ms a frame`);
   await finish(failed ? 1 : 0);
 } catch (e) {
   console.log('FAIL ' + e.message);
