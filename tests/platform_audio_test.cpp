@@ -566,3 +566,15 @@ TEST(SdlAudio, WhatIsHeardNeverStartsOrStopsOnAStepAndKeepsTheGainSet) {
   EXPECT_LE(worst, kLoop * 3 / 2 / 220 + 4) << "a step at sample " << at;
   EXPECT_LE(*std::max_element(x.begin(), x.end()), std::max<int>(half_loop, kTrack));
 }
+
+TEST(SdlAudio, ClosingTheDeviceFadesOutWhatStillPlays) {
+  HeardAudio h;
+  if (!h.opened()) GTEST_SKIP() << "no disk audio driver in this SDL build";
+  h.audio().load(0, level(1.0, 9830));
+  h.audio().play(0, true);
+  h.run(60);
+  std::vector<int> x = h.heard_left();  // closes the device with the loop still on
+  ASSERT_GT(count_of(x, 9830), 44100u / 50) << "the loop was heard at its level";
+  EXPECT_LE(largest_step(x, 0), 9830 * 3 / 2 / 220 + 4);
+  EXPECT_EQ(x.back(), 0);
+}

@@ -67,6 +67,7 @@ bool SdlAudio::can_stream() const {
 void SdlAudio::close() {
   stop_worker();
   if (open_) {
+    fade_out_all();
     Mix_HaltChannel(-1);
     for (auto& s : sounds_)
       if (s) free_chunk(*s);
@@ -241,6 +242,23 @@ void SdlAudio::end_channel(int ch, Ending how) {
   }
   channel_[static_cast<size_t>(ch)].ramp.fade_out();
   if (ending != Ending::halt) ending = how;
+}
+
+void SdlAudio::fade_out_all() {
+  if (!ramps_) return;
+  bool any = false;
+  for (int ch = 0; ch < channels_; ++ch)
+    if (Mix_Playing(ch) && !Mix_Paused(ch)) {
+      channel_[static_cast<size_t>(ch)].ramp.fade_out();
+      any = true;
+    }
+  // A few mixer blocks at most; bounded in case the device has stalled.
+  for (int waited = 0; any && waited < 200; ++waited) {
+    any = false;
+    for (int ch = 0; ch < channels_; ++ch)
+      if (Mix_Playing(ch) && !Mix_Paused(ch) && !channel_[static_cast<size_t>(ch)].ramp.silent()) any = true;
+    if (any) SDL_Delay(1);
+  }
 }
 
 void SdlAudio::halt_settled(const Sound& s) {

@@ -87,6 +87,8 @@ class SdlAudio : public Audio {
   void halt_channel(int ch);
   // Halts every channel of the sound now, waiting out a fade that is under way.
   void halt_settled(const Sound& s);
+  // Fades every sounding channel out and waits for the fades; closing the device cuts no sound off.
+  void fade_out_all();
   // Makes a recipe's sound if nobody has yet; any thread.
   void make(Sound& s);
   void make_chunk(Sound& s, const SoundSamples& samples);
