@@ -107,6 +107,15 @@ Sprite patterned(int id, uint8_t alpha, bool holes) {
   return s;
 }
 
+// A headless 90x160 screen.
+bool open_small(SdlVideo& v) {
+  VideoOptions o;
+  o.headless = true;
+  o.display_w = 90;
+  o.display_h = 160;
+  return v.open(o, nullptr);
+}
+
 }  // namespace
 
 TEST(DrawShortcutsCopies, StretchedMirroredAndOpaqueCopiesMatchSdl) {
@@ -126,21 +135,14 @@ TEST(DrawShortcutsCopies, StretchedMirroredAndOpaqueCopiesMatchSdl) {
       {"tinted", -10, 70, 14.9, 6.1, 1, false, Color{200, 90, 40}},
       {"added", 95, 100, -11.7, 9.3, 0.8, true, kWhite},
   };
-  auto open = [](SdlVideo& v) {
-    VideoOptions o;
-    o.headless = true;
-    o.display_w = 90;
-    o.display_h = 160;
-    return v.open(o, nullptr);
-  };
   for (uint8_t alpha : {uint8_t{255}, uint8_t{180}}) {
     for (bool holes : {false, true}) {
       const Sprite s = patterned(3, alpha, holes);
       for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ", alpha " + std::to_string(alpha) + (holes ? ", with holes" : ""));
         SdlVideo quick, plain;
-        ASSERT_TRUE(open(quick));
-        ASSERT_TRUE(open(plain));
+        ASSERT_TRUE(open_small(quick));
+        ASSERT_TRUE(open_small(plain));
         plain.sdl_draw()->set_shortcuts(false);
         SpriteDraw how;
         how.xscale = c.xscale;
@@ -162,4 +164,46 @@ TEST(DrawShortcutsCopies, StretchedMirroredAndOpaqueCopiesMatchSdl) {
       }
     }
   }
+}
+
+// The clear waits for the frame's first drawing and is left out under a picture that covers
+// the whole screen; whatever the frame draws, or if it draws nothing, it looks as cleared.
+TEST(DrawShortcutsCopies, TheClearIsLeftOutOnlyUnderAPictureCoveringTheScreen) {
+  SdlVideo quick, plain;
+  ASSERT_TRUE(open_small(quick));
+  ASSERT_TRUE(open_small(plain));
+  plain.sdl_draw()->set_shortcuts(false);
+  const Sprite cover = patterned(4, 255, false);
+  SpriteDraw all_over;  // hangs from (1, 2): past every edge of the screen
+  all_over.xscale = 20;
+  all_over.yscale = 40;
+  SpriteDraw small;
+  small.xscale = small.yscale = 3;
+  struct Frame {
+    const char* name;
+    bool covered, small_sprite, shape;
+  };
+  const Frame frames[] = {
+      {"covered", true, false, false},  {"covered again", true, false, false},
+      {"covered, a kept copy", true, true, false}, {"a small picture only", false, true, false},
+      {"nothing drawn", false, false, false},  {"a shape first, then covered", true, false, true},
+  };
+  const Color clears[] = {Color{20, 40, 60}, Color{200, 10, 90}};
+  int n = 0;
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.name);
+    for (SdlVideo* v : {&quick, &plain}) {
+      v->draw().begin_frame({0, 0, 90, 160}, clears[n % 2]);
+      if (f.shape) v->draw().rect(10, 10, 30, 30, Color{255, 255, 255}, 0.5, false);
+      if (f.covered) v->draw().sprite(cover, 10, 20, all_over);
+      if (f.small_sprite) v->draw().sprite(cover, 40, 80, small);
+      v->draw().end_frame();
+    }
+    Difference d = compare(quick.read_pixels(), plain.read_pixels());
+    EXPECT_EQ(d.pixels, 0) << d.pixels << " pixels differ, by up to " << d.worst;
+    ++n;
+  }
+  // Read without the frame's end: the clear still shows.
+  for (SdlVideo* v : {&quick, &plain}) v->draw().begin_frame({0, 0, 90, 160}, clears[0]);
+  EXPECT_EQ(compare(quick.read_pixels(), plain.read_pixels()).pixels, 0);
 }

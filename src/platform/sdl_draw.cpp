@@ -85,12 +85,22 @@ void SdlDraw::begin_frame(const ViewRect& view, Color clear) {
   sx_ = port_w_ / view_.w;
   sy_ = port_h_ / view_.h;
   sync_fonts();
+  clear_ = clear;
+  clear_pending_ = true;
+  // The clear waits for the first drawing, which may cover the whole target anyway.
+  if (!shortcuts_) settle_clear();
+}
+
+void SdlDraw::settle_clear() {
+  if (!clear_pending_) return;
+  clear_pending_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
   SDL_RenderClear(renderer_);
 }
 
 void SdlDraw::set_shortcuts(bool on) {
+  settle_clear();
   forget_all();
   shortcuts_ = on;
   SDL_RendererInfo info{};
@@ -352,6 +362,9 @@ void SdlDraw::copy(SDL_Texture* tex, int sx, int sy, int sw, int sh, double ax, 
         vis.w = std::min(il + iw, port_w_) - vis.x;
         vis.h = std::min(it + ih, port_h_) - vis.y;
         if (vis.w <= 0 || vis.h <= 0) return;
+        // An unblended copy over the whole target (the backdrop) leaves nothing of the clear.
+        if (unblended && vis.x == 0 && vis.y == 0 && vis.w == port_w_ && vis.h == port_h_) clear_pending_ = false;
+        settle_clear();
         SDL_SetTextureColorMod(scaled, how.tint.r, how.tint.g, how.tint.b);
         SDL_SetTextureAlphaMod(scaled, to_byte(how.alpha));
         SDL_SetTextureBlendMode(scaled, unblended ? SDL_BLENDMODE_NONE : blend);
@@ -367,6 +380,7 @@ void SdlDraw::copy(SDL_Texture* tex, int sx, int sy, int sw, int sh, double ax, 
       }
     }
   }
+  settle_clear();
   SDL_Rect src{sx, sy, sw, sh};
   SDL_FRect dst{static_cast<float>(l), static_cast<float>(t), static_cast<float>(w), static_cast<float>(h)};
   SDL_FPoint centre{static_cast<float>(to_px_x(ax) - l), static_cast<float>(to_px_y(ay) - t)};
@@ -406,6 +420,7 @@ void SdlDraw::sprite_part(const Sprite& s, int frame, int sx, int sy, int sw, in
 // ---- shapes
 
 void SdlDraw::fill(bool additive) {
+  settle_clear();
   if (verts_.empty()) return;
   for (const SDL_Vertex& v : verts_) {
     if (!sane(v.position.x) || !sane(v.position.y)) return;
@@ -417,6 +432,7 @@ void SdlDraw::fill(bool additive) {
 
 void SdlDraw::rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline,
                    bool additive) {
+  settle_clear();
   if (alpha <= 0 || !sane(to_px_x(x1)) || !sane(to_px_x(x2)) || !sane(to_px_y(y1)) || !sane(to_px_y(y2)))
     return;
   if (x2 < x1) std::swap(x1, x2);
@@ -444,6 +460,7 @@ void SdlDraw::rect(double x1, double y1, double x2, double y2, Color c, double a
 }
 
 void SdlDraw::circle(double x, double y, double r, Color c, double alpha, bool outline) {
+  settle_clear();
   if (!(r > 0) || !sane(r * (sx_ + sy_)) || alpha <= 0) return;
   double rx = r * sx_, ry = r * sy_;
   int segments = std::clamp(static_cast<int>(std::ceil(2 * kPi * std::max(rx, ry) / 4)), 12, 128);
@@ -496,6 +513,7 @@ void SdlDraw::circle(double x, double y, double r, Color c, double alpha, bool o
 }
 
 void SdlDraw::line(double x1, double y1, double x2, double y2, double width, Color c, double alpha) {
+  settle_clear();
   if (alpha <= 0) return;
   double ax = to_px_x(x1), ay = to_px_y(y1), bx = to_px_x(x2), by = to_px_y(y2);
   double w = std::max(1.0, std::fabs(width) * (sx_ + sy_) / 2);

@@ -8,7 +8,7 @@
 // on the software renderer, a picture stretched past the target's edges is scaled (and
 // mirrored) once into a kept copy and then only cut, where SDL would stretch a whole
 // temporary picture every frame; a fully opaque picture at full opacity is copied
-// without blending.
+// without blending, and the clear is left out under one that covers the whole target.
 #include <cstdint>
 #include <list>
 #include <string>
@@ -44,6 +44,7 @@ class SdlDraw : public Draw {
   SdlDraw& operator=(const SdlDraw&) = delete;
 
   void begin_frame(const ViewRect& view, Color clear) override;
+  void end_frame() override { settle_clear(); }
   void sprite(const Sprite& s, double x, double y, const SpriteDraw& how) override;
   void sprite_part(const Sprite& s, int frame, int sx, int sy, int sw, int sh, double x, double y,
                    const SpriteDraw& how) override;
@@ -57,6 +58,9 @@ class SdlDraw : public Draw {
   double text_width(const std::string& utf8, int font) override;
   double text_height(const std::string& utf8, int font) override;
 
+  // Clears the target now if the frame's clear still waits for its first drawing; before
+  // anyone reads or shows the target.
+  void settle_clear();
   // Drops the textures of a sprite whose pictures changed under the same id.
   void forget(int sprite_id);
   // Drops every texture, for when the renderer lost them.
@@ -127,6 +131,8 @@ class SdlDraw : public Draw {
   std::unordered_map<uint64_t, FrameTexture> frames_;
   FrameTexture temporary_;
   bool shortcuts_ = true;
+  Color clear_;
+  bool clear_pending_ = false;
   bool software_ = false;
   uint32_t texture_format_;
   uint32_t output_format_;

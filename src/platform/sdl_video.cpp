@@ -279,6 +279,7 @@ bool SdlVideo::make_target() {
 
 void SdlVideo::present() {
   if (!renderer_) return;
+  if (draw_) draw_->settle_clear();
   if (!target_) {
     SDL_RenderPresent(renderer_);
     return;
@@ -291,6 +292,7 @@ void SdlVideo::present() {
 
 Image SdlVideo::read_pixels() {
   if (!renderer_ || port_w_ <= 0 || port_h_ <= 0) return {};
+  if (draw_) draw_->settle_clear();
   Image img(port_w_, port_h_);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), port_w_ * 4) != 0) {
     return {};
