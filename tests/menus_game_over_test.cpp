@@ -383,6 +383,30 @@ TEST_F(GameOver, TheCoinsRowShrinksItsWordsIntoTheirBoxWithinItsLimit) {
   }
 }
 
+// The gift row's waiting words stand left-aligned from their place and have the row up
+// to the playfield's edge, so a long wording stays readable instead of shrinking to fit
+// the gap beside the time.
+TEST_F(GameOver, TheGiftRowsWaitingWordsUseTheRowUpToThePlayfieldsEdge) {
+  gs().prize = now();
+  open();
+  ASSERT_FALSE(gift_row()->ready());
+  const TextBox& box = text_box("ui_board_blue_text", "text4");
+  for (const std::string& words : {std::string("NEXT"), std::string(20, 'W')}) {
+    gift_row()->txt4 = words;
+    f.frames(1);
+    int drawn = 0;
+    for (const auto& call : f.draw.calls)
+      if (call.what == "text" && call.name == words) {
+        ++drawn;
+        EXPECT_DOUBLE_EQ(call.x, kRoomCentre + 100);
+        const double right = call.x + f.draw.text_width(words, 0) * call.how.xscale;
+        EXPECT_LE(right, gs().edge_r - 12 + 1e-9) << words;
+        EXPECT_NEAR(call.how.xscale, std::min(box.scale, box.width / f.draw.text_width(words, 0)), 1e-9) << words;
+      }
+    EXPECT_GT(drawn, 0) << words;
+  }
+}
+
 TEST_F(GameOver, TheDoublingPaysTheRunsCoinsOnce) {
   gs().earn = 350;
   gs().gold = 1000;

@@ -61,8 +61,13 @@ const Entry kBoxes[] = {
     // in CJK, 90 with the offer) to 12 short of the playfield's right edge.
     {"ui_board_green_text", "text0", {320 - 12 + 100, 1.1 * kLine, 1.1, 0.7}},
     {"ui_board_green_text", "text1", {320 - 12 + 90, 1.1 * kLine, 1.1, 0.7}},
-    // The gift row's "ready" words, between its icon and the row's end.
+    // The gift row's words: "ready" between its icon and the row's end; the wait's words
+    // from 100 right of the middle to 12 short of the playfield's edge; with the advert
+    // offer, "or" between the time and the badge and the reward's word right of the badge.
     {"ui_board_blue_text", "text1", {240, 1.1 * kLine, 1.1, 0.7}},
+    {"ui_board_blue_text", "text4", {320 - 12 - 100, 1.1 * kLine, 1.1, 0.6}},
+    {"ui_board_blue_text", "text0", {2 * (100 - 42 - 20), kLine, 1, 0.6}},
+    {"ui_board_blue_text", "text3", {2 * (190 - 100 - 42), kLine, 1, 0.6}},
     // The rating request's keys, inside the wide key: yes (the results panel's request) and no.
     {"ui_logo_gameover", "text2", {150, kLine, 1, 0.6}},
     {"ui_rate_panel", "text0", {150, kLine, 1, 0.6}},

@@ -23,7 +23,7 @@ namespace {
 constexpr double kGiftRowDepth = ui_depth(-26);  // its overlay dimming covers the panel and the other row
 constexpr double kBoxDepth = ui_depth(-40);
 // Half the badge's width, the gap kept beside the time, the ready text's room beside its icon.
-constexpr double kBadgeHalf = 42, kTimeGap = 10, kReadyTextWidth = 240;
+constexpr double kBadgeHalf = 42, kTimeGap = 10, kReadyTextWidth = 240, kRowEndMargin = 12;
 constexpr Color kBlueInk{7, 130, 192}, kGoldShadow{173, 120, 29}, kGold{255, 240, 69};
 
 double now_of(const GameObject& o) { return o.game().device ? o.game().device->now() : 0; }
@@ -101,8 +101,10 @@ void ui_board_blue_text::draw() {
     if (s.reward == 0 || s.card != 0) {
       draw_icon(*this, x - 150, 0);
       draw_layered(*this, x - 40, y, wait, 1, HAlign::center, kBlueInk, kGrey, kWhite);
-      const double tx = x + (cjk ? 130 : 100);
-      draw_layered(*this, tx, y, txt4, fit_scale(*this, txt4, 1.1, 2 * (tx - (x - 40 + time_half))), HAlign::center,
+      // Left-aligned from its place, so it has the row up to the playfield's edge: centred
+      // there, the time beside it would leave it too little room to read.
+      const double tx = std::max(x + (cjk ? 130 : 100), x - 40 + time_half + kTimeGap);
+      draw_layered(*this, tx, y, txt4, boxed_scale(*this, txt4, "text4", s.edge_r - kRowEndMargin - tx), HAlign::left,
                    kBlueInk, kGrey, kWhite);
     } else {
       draw_icon(*this, x - (cjk ? 230 : 190), 0);
@@ -118,9 +120,10 @@ void ui_board_blue_text::draw() {
       // The words on either side of the badge are kept clear of it and of the time.
       const double tx0 = cjk ? x : x + 20, tx3 = x + 190, scale = cjk ? 1.1 : 1;
       const double room0 = 2 * std::min(bx - kBadgeHalf - tx0, tx0 - (time_x + time_half));
-      draw_layered(*this, tx0, y, txt0, fit_scale(*this, txt0, scale, room0), HAlign::center, kBlueInk, kGrey, kWhite);
-      draw_layered(*this, tx3, y, txt3, fit_scale(*this, txt3, scale, 2 * (tx3 - bx - kBadgeHalf)), HAlign::center,
-                   kBlueInk, kGoldShadow, kGold);
+      draw_layered(*this, tx0, y, txt0, boxed_scale(*this, txt0, "text0", scale, room0), HAlign::center, kBlueInk,
+                   kGrey, kWhite);
+      draw_layered(*this, tx3, y, txt3, boxed_scale(*this, txt3, "text3", scale, 2 * (tx3 - bx - kBadgeHalf)),
+                   HAlign::center, kBlueInk, kGoldShadow, kGold);
     }
   } else {
     maybe_sweep(*this);

@@ -48,8 +48,13 @@ double fit_scale(GameObject& row, const std::string& text, double scale, double 
 }
 
 double boxed_scale(GameObject& row, const std::string& text, const std::string& key, double room) {
+  return boxed_scale(row, text, key, text_box(row.type().name, key).scale, room);
+}
+
+double boxed_scale(GameObject& row, const std::string& text, const std::string& key, double scale, double room) {
   TextBox box = text_box(row.type().name, key);
   box.width = std::min(box.width, room);
+  box.scale = scale;
   return zv::fit_scale(row.world().draw(), text, row.font(), box);
 }
 

@@ -36,6 +36,8 @@ double fit_scale(GameObject& row, const std::string& text, double scale, double 
 // The scale of the row's text `key` from its box in the text-box table, in no more than
 // `room` (the box's width where the layout gives less).
 double boxed_scale(GameObject& row, const std::string& text, const std::string& key, double room);
+// The same at `scale` instead of the box's own, for rows whose layouts draw at two sizes.
+double boxed_scale(GameObject& row, const std::string& text, const std::string& key, double scale, double room);
 
 // Counts `ttt` down, restarting at 60; returns the icon's tilt. While it wiggles it throws
 // sparks around the icon at (px, py) unless an overlay is open.
