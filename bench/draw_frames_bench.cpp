@@ -27,6 +27,7 @@ void BM_DrawRunFrame(benchmark::State& state) {
   for (auto _ : state) {
     video.draw().begin_frame(f.world->visible_view(), kBlack);
     f.world->run_frame({}, video.draw());
+    video.draw().end_frame();
   }
   state.SetLabel(std::to_string(w) + "x" + std::to_string(h) + (state.range(1) ? " shortcuts" : " plain"));
 }
