@@ -244,8 +244,17 @@ void SdlAudio::end_channel(int ch, Ending how) {
   if (ending != Ending::halt) ending = how;
 }
 
+// In a browser the mixer runs on this very thread, between frames: a wait would never end.
+bool SdlAudio::can_wait_for_fades() const {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  return ramps_;
+#endif
+}
+
 void SdlAudio::fade_out_all() {
-  if (!ramps_) return;
+  if (!can_wait_for_fades()) return;
   bool any = false;
   for (int ch = 0; ch < channels_; ++ch)
     if (Mix_Playing(ch) && !Mix_Paused(ch)) {
@@ -267,7 +276,7 @@ void SdlAudio::halt_settled(const Sound& s) {
     Channel& c = channel_[static_cast<size_t>(ch)];
     bool holds = s.stream ? c.stream == s.stream.get() : (s.chunk && Mix_GetChunk(ch) == s.chunk);
     if (!holds) continue;
-    if (ramps_ && !Mix_Paused(ch)) {
+    if (can_wait_for_fades() && !Mix_Paused(ch)) {
       c.ramp.fade_out();
       // A few mixer blocks at most; bounded in case the device has stalled.
       for (int waited = 0; waited < 200 && !c.ramp.silent(); ++waited) SDL_Delay(1);

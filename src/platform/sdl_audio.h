@@ -89,6 +89,7 @@ class SdlAudio : public Audio {
   void halt_settled(const Sound& s);
   // Fades every sounding channel out and waits for the fades; closing the device cuts no sound off.
   void fade_out_all();
+  bool can_wait_for_fades() const;
   // Makes a recipe's sound if nobody has yet; any thread.
   void make(Sound& s);
   void make_chunk(Sound& s, const SoundSamples& samples);
