@@ -514,8 +514,8 @@ size_t count_of(const std::vector<int>& x, int v) { return static_cast<size_t>(s
 
 }  // namespace
 
-// What the device plays: a loop at half gain, paused and resumed, stopped; a track
-// started, started over and stopped with everything else.
+// What the device plays: a loop at half gain, paused and resumed, stopped; a track at
+// half the player's music volume started, started over and stopped with everything else.
 TEST(SdlAudio, WhatIsHeardNeverStartsOrStopsOnAStepAndKeepsTheGainSet) {
   HeardAudio h;
   if (!h.opened()) GTEST_SKIP() << "no disk audio driver in this SDL build";
@@ -531,6 +531,8 @@ TEST(SdlAudio, WhatIsHeardNeverStartsOrStopsOnAStepAndKeepsTheGainSet) {
     return std::unique_ptr<SoundStream>(std::move(s));
   };
   a.load_recipe(1, track);
+  a.mark_music(1);
+  a.set_volumes(0.5, 1.0);  // the player's music volume at half
   h.run(40);
   a.set_gain(0, 0.5, 0);
   a.play(0, true);
@@ -555,16 +557,17 @@ TEST(SdlAudio, WhatIsHeardNeverStartsOrStopsOnAStepAndKeepsTheGainSet) {
   ASSERT_GT(x.size(), 44100u / 4) << "the disk driver wrote what it played";
   EXPECT_EQ(x.front(), 0);
   EXPECT_EQ(x.back(), 0);
-  // Volume 64 of 128 halves the loop; the ramps scale the samples, not the volume.
-  const int half_loop = kLoop / 2;
+  // Volume 64 of 128 halves the loop and the track; the ramps scale the samples and leave
+  // the game's gain and the player's volume alone.
+  const int half_loop = kLoop / 2, half_track = kTrack / 2;
   EXPECT_GT(count_of(x, half_loop), 44100u / 20) << "the loop plays at the gain set";
-  EXPECT_GT(count_of(x, kTrack), 44100u / 20) << "the track plays at full level";
+  EXPECT_GT(count_of(x, half_track), 44100u / 20) << "the track plays at the player's music volume";
   int worst = 0;
   size_t at = 0;
   for (size_t i = 1; i < x.size(); ++i)
     if (std::abs(x[i] - x[i - 1]) > worst) worst = std::abs(x[i] - x[i - 1]), at = i;
   EXPECT_LE(worst, kLoop * 3 / 2 / 220 + 4) << "a step at sample " << at;
-  EXPECT_LE(*std::max_element(x.begin(), x.end()), std::max<int>(half_loop, kTrack));
+  EXPECT_LE(*std::max_element(x.begin(), x.end()), std::max<int>(half_loop, half_track));
 }
 
 TEST(SdlAudio, ClosingTheDeviceFadesOutWhatStillPlays) {
