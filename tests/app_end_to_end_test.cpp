@@ -108,7 +108,7 @@ TEST(EndToEnd, ConfirmingTheQuitOnHomeEndsTheSessionWithTheSaveWhole) {
   {
     std::ofstream f(taps);
     f << "# the quit key at the top right, then the upper answer: quit\n"
-         "60 down 0 706 50\n61 up 0 706 50\n"
+         "60 down 0 706 125\n61 up 0 706 125\n"
          "70 down 0 426 660\n71 up 0 426 660\n";
   }
   ASSERT_EQ(run_game("--headless --seed 2 --start home --frames 900 --input '" + taps + "' --data-dir '" + data +

@@ -21,7 +21,7 @@ struct Band {
 
 const Band kBands[] = {
     {0, 5, {163, 97, 255}},  {60, 65, {163, 97, 255}}, {5, 10, {78, 2, 185}},
-    {10, 15, {96, 12, 212}}, {15, 60, {108, 2, 255}},  {65, 70, {55, 2, 128}},
+    {10, 15, {96, 12, 212}}, {15, 60, {108, 2, 255}},  {65, kCardStripBottom, {55, 2, 128}},
 };
 
 double now_of(const GameObject& o) { return o.game().device ? o.game().device->now() : 0; }

@@ -11,6 +11,8 @@ namespace zv {
 
 // Seconds a card lasts at a duration factor of 1 (the advert makes it 3).
 constexpr double kCardSeconds = 300;
+// The strip spans the view's width from the room's top down to here.
+constexpr double kCardStripBottom = 70;
 
 // The icon frame of the strip for card kinds 1 to 5.
 int card_icon_frame(double card);

@@ -36,7 +36,7 @@ void trg_ui::create() {
   set_up_card_strip(*this, ttt);
   world().create<trg_bgm>(0, 0);
   // A phone's system leaves the app; a desktop player expects a way out.
-  if (!g.device || g.device->has_quit_entry()) world().create<bt_quit>(kRoomCentre + 280, 50);
+  if (!g.device || g.device->has_quit_entry()) world().create<bt_quit>(kQuitKeyX, kQuitKeyY);
   if (g.controls_due) {
     g.controls_due = false;
     open_controls_panel(g, false);

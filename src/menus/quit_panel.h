@@ -6,12 +6,19 @@
 #include <string>
 
 #include "core/button.h"
+#include "core/screen_layout.h"
 #include "core/screen_widget.h"
+#include "menus/card_strip.h"
 
 namespace zv {
 
 void open_quit_panel(Game& g);
 void close_quit_panel(Game& g);
+
+// The key's place on the home screen: under the card strip, so a running card's
+// band never runs beneath it.
+constexpr double kQuitKeyX = kRoomCentre + 280;
+constexpr double kQuitKeyY = kCardStripBottom + 55;
 
 // The key on the home screen; layer 0.
 struct bt_quit : bt_mother {
