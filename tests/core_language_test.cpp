@@ -70,3 +70,12 @@ TEST(Language, TheSwitchGoesFromAnyOtherFileToTraditionalChineseAndBackToEnglish
   ASSERT_TRUE(saved.load_file(f.save_path()));
   EXPECT_EQ(saved.read_string("game", "txt", ""), "en.ini");
 }
+
+TEST(Language, EveryTextOfACjkFileIsDrawnInItsCjkFamily) {
+  const struct {
+    const char* file;
+    const char* family;
+  } cases[] = {{"jp.ini", "ft_jp"}, {"kr.ini", "ft_kr"}, {"cn.ini", "ft_cn_t"}, {"cn_t.ini", "ft_cn_t"},
+               {"en.ini", ""},      {"ru.ini", ""},      {"de.ini", ""},       {"../jp.ini", ""}};
+  for (const auto& c : cases) EXPECT_EQ(cjk_family_for_file(c.file), c.family) << c.file;
+}

@@ -47,6 +47,7 @@ TEST_F(TextFit, EveryTextOfEveryLanguageFitsItsBox) {
     ASSERT_TRUE(ini.load_file(lang_dir() + file)) << file;
     ASSERT_TRUE(lang.open(lang_dir() + file)) << file;
     const int font = font_for_file(file);
+    video.fonts().draw_latin_as(cjk_family_for_file(file));
     for (const std::string& section : ini.sections()) {
       for (const std::string& key : ini.keys(section)) {
         const TextBox& box = text_box(section, key);
@@ -83,6 +84,7 @@ TEST_F(TextFit, NoLineStartsWithClosingOrEndsWithOpeningPunctuation) {
     ASSERT_TRUE(ini.load_file(lang_dir() + file));
     ASSERT_TRUE(lang.open(lang_dir() + file));
     st.font = font_for_file(file);
+    video.fonts().draw_latin_as(cjk_family_for_file(file));
     for (const std::string& section : ini.sections()) {
       for (const std::string& key : ini.keys(section)) {
         const std::string text = lang.text(section, key);

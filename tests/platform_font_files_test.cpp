@@ -4,6 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <SDL_ttf.h>
+
+#include <string>
+
 #include "platform/font_set.h"
 
 using namespace zv;
@@ -43,4 +47,35 @@ TEST(FontFiles, AFontFoundOnlyThroughFontconfigStillDrawsText) {
   set.add(0, FontSpec{"ft_jp", 30});
   EXPECT_NE(set.face(0, "\xE3\x81\x82", 30), nullptr);  // hiragana a
   EXPECT_NE(set.face(0, "A", 30), nullptr);             // no Latin file: the CJK face serves
+}
+
+namespace {
+std::string family_of(TTF_Font* f) {
+  const char* name = f ? TTF_FontFaceFamilyName(f) : nullptr;
+  return name ? name : "";
+}
+}  // namespace
+
+// "ESC / P / START" beside "矢印キー / WASD" on one panel: in a CJK language both rows
+// take the CJK face, and leaving the language gives the Latin rows their own face back.
+TEST(FontFiles, InACjkLanguageRowsOfLatinLettersTakeTheFaceOfTheirNeighbours) {
+  FontSet set;
+  set.add(0, FontSpec{"ft_en", 30});
+  const std::string latin_row = "ESC / P / START", mixed_row = "\xE7\x9F\xA2\xE5\x8D\xB0 / WASD";
+  const std::string latin_face = family_of(set.face(0, latin_row, 30));
+  const std::string cjk_face = family_of(set.face(0, mixed_row, 30));
+  if (latin_face.empty() || cjk_face.empty() || latin_face == cjk_face) GTEST_SKIP() << "needs a Latin and a CJK font";
+
+  const int before = set.generation();
+  set.draw_latin_as("ft_jp");
+  EXPECT_NE(set.generation(), before) << "texts drawn in the old face are stale";
+  EXPECT_EQ(family_of(set.face(0, latin_row, 30)), cjk_face);
+  EXPECT_EQ(family_of(set.face(0, "0:04:53", 30)), cjk_face);
+  EXPECT_EQ(family_of(set.face(0, mixed_row, 30)), cjk_face);
+  const int after = set.generation();
+  set.draw_latin_as("ft_jp");
+  EXPECT_EQ(set.generation(), after) << "the same choice again keeps what is drawn";
+
+  set.draw_latin_as("");
+  EXPECT_EQ(family_of(set.face(0, latin_row, 30)), latin_face);
 }

@@ -33,6 +33,7 @@
 #include "assets/wav_file.h"
 #include "assets/word_logos.h"
 #include "core/fonts.h"
+#include "core/language.h"
 #include "core/rooms.h"
 #include "core/game.h"
 #include "core/screen_layout.h"
@@ -354,6 +355,7 @@ int run_app(const Options& options, const std::string& exe_dir) {
   // Logos that carry words are lettered again whenever the language's texts are opened.
   const WordLogos word_logos(world.sprites());
   game.on_texts_opened = [&] {
+    video.fonts().draw_latin_as(cjk_family_for_file(game.gs.txt));
     auto word = [&](const std::string& picture) { return game.lang.text("pictures", picture); };
     auto ink = [&](const std::string& text, int px) { return text_ink(video.fonts(), game.font, text, px); };
     for (int id : word_logos.localize(world.sprites(), word, ink))

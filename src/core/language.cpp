@@ -30,6 +30,13 @@ FontId font_for_file(const std::string& file) {
   return file == "cn.ini" || file == "cn_t.ini" ? ft_cn_t : ft_en;
 }
 
+std::string cjk_family_for_file(const std::string& file) {
+  if (file == "jp.ini") return font_name(ft_jp);
+  if (file == "kr.ini") return font_name(ft_kr);
+  if (file == "cn.ini" || file == "cn_t.ini") return font_name(ft_cn_t);
+  return "";
+}
+
 void open_game_texts(Game& g) {
   g.lang.open(g.lang_path(is_language_file(g.gs.txt) ? g.gs.txt : "en.ini"));
   if (g.on_texts_opened) g.on_texts_opened();

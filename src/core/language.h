@@ -21,6 +21,10 @@ bool is_language_file(const std::string& file);
 
 LanguageChoice language_for_system(const std::string& language, const std::string& region);
 FontId font_for_file(const std::string& file);
+// The CJK family in whose face every text of a Chinese, Japanese or Korean file is
+// drawn, Latin letters and digits too, so no row stands out in another face; empty for
+// the other files.
+std::string cjk_family_for_file(const std::string& file);
 
 // At the boot routing: choose when never chosen (and save), else take the font of the
 // saved file. Either way the game's texts are read from the chosen file.

@@ -44,6 +44,14 @@ uint32_t next_code_point(const std::string& s, size_t& i) {
   return cp;
 }
 
+bool provides_all(TTF_Font* font, const std::string& utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    uint32_t cp = next_code_point(utf8, i);
+    if (cp >= 0x80 && cp != 0xFFFD && !TTF_GlyphIsProvided32(font, cp)) return false;
+  }
+  return true;
+}
+
 bool is_latin_family(const std::string& name) {
   return name != "ft_jp" && name != "ft_kr" && name != "ft_cn" && name != "ft_cn_t";
 }
@@ -118,6 +126,12 @@ void FontSet::add(int id, FontSpec def) {
   ++generation_;
 }
 
+void FontSet::draw_latin_as(const std::string& cjk_family) {
+  if (cjk_family == latin_as_) return;
+  latin_as_ = cjk_family;
+  ++generation_;  // texts already drawn took the other face
+}
+
 const FontSpec* FontSet::find(int id) const {
   auto it = registered_.find(id);
   return it == registered_.end() ? nullptr : &it->second;
@@ -172,6 +186,10 @@ TTF_Font* FontSet::face(int id, const std::string& utf8, int px) {
   if (px < 1) px = 1;
   if (px > kMaxPixelSize) px = kMaxPixelSize;
   int script = is_latin_family(s->name) ? kLatin : kCjk;
+  if (script == kLatin && !latin_as_.empty()) {
+    TTF_Font* cjk = open(kCjk, face_index(kCjk, latin_as_), px);
+    if (cjk && provides_all(cjk, utf8)) return cjk;
+  }
   if (script == kLatin) {
     TTF_Font* latin = open(kLatin, face_index(kLatin, s->name), px);
     if (!latin) return open(kCjk, face_index(kCjk, s->name), px);

@@ -56,6 +56,11 @@ class FontSet {
   // The face that draws `utf8` in font `id` opened at `px` pixels, or null when the id
   // is unknown or no font file is installed. Valid until the next call.
   TTF_Font* face(int id, const std::string& utf8, int px);
+  // While the texts are Chinese, Japanese or Korean, the Latin families draw every
+  // string in the face of this CJK family, so a row of Latin letters or digits looks
+  // like its neighbours; a string that face lacks a glyph of keeps the Latin face.
+  // Empty: each string takes the face its letters need.
+  void draw_latin_as(const std::string& cjk_family);
   // False when neither a Latin nor a CJK file could be found.
   bool any_file() { return resolve(kLatin) != nullptr || resolve(kCjk) != nullptr; }
 
@@ -76,6 +81,7 @@ class FontSet {
   std::unordered_map<int, FontSpec> registered_;
   std::list<Open> open_;  // most recently used first
   int generation_ = 0;
+  std::string latin_as_;
 };
 
 }  // namespace zv
