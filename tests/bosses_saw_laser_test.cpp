@@ -152,7 +152,7 @@ TEST_F(SawBoss, ShotPointsTurnAgainstThePicture) {
       if (approx_eq(wrap_angle(phi - a), 0)) {
         const double offset = point_direction(0, 0, ox, oy);
         // The picture turned 12 degrees one way since the last volley; the points 12 the other.
-        if (volleys > 1) EXPECT_NEAR(wrap_angle(offset - last_offset), 360 - 12, 1e-6);
+        if (volleys > 1) { EXPECT_NEAR(wrap_angle(offset - last_offset), 360 - 12, 1e-6); }
         last_offset = offset;
       }
     }
@@ -179,8 +179,8 @@ TEST_F(SawBoss, TheSawIsHeldThrownAndRecalledByLevel) {
     for (int k = 1; k <= c.hold + 300 && !caught; ++k) {
       f.steps(1);
       // It sits on the boss, a frame's drift behind at most.
-      if (k < c.hold) EXPECT_LE(std::hypot(saw->x - b->x, saw->y - b->y), 4 + 1e-9) << k;
-      if (k == c.hold - 60) EXPECT_EQ(f.plays(snd::saw_wind_up), wind0);
+      if (k < c.hold) { EXPECT_LE(std::hypot(saw->x - b->x, saw->y - b->y), 4 + 1e-9) << k; }
+      if (k == c.hold - 60) { EXPECT_EQ(f.plays(snd::saw_wind_up), wind0); }
       if (k == c.hold - 59) {
         EXPECT_EQ(f.plays(snd::saw_wind_up), wind0 + 1);
         EXPECT_TRUE(f.playing(snd::saw_boss_loop));

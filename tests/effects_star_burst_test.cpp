@@ -25,8 +25,9 @@ TEST(StarBurst, FallsOntoTheStarForSevenFramesThenSparksInItsLooksColours) {
       EXPECT_NEAR(s->image_xscale, drawn_scale[k], 1e-9) << "frame " << k;
       f.frames(1);
       // After its last frame the star is gone (and freed), so only a live one is read.
-      if (const ptc_star* live = f.world->find<ptc_star>(id))
+      if (const ptc_star* live = f.world->find<ptc_star>(id)) {
         EXPECT_NEAR(live->image_alpha, std::min(1.0, k / 5.0), 1e-9) << "frame " << k;
+      }
       // The sparks take over at the end of the last frame, to light in the next.
       EXPECT_EQ(f.world->count<ptc_debris>(), k == kStarBurstFrames - 1) << "frame " << k;
     }

@@ -371,7 +371,7 @@ TEST_F(Bats, EachPatternReleasesItsBatWithItsFlight) {
     EXPECT_NEAR(wrap_angle(b->direction()), wrap_angle(p.heading), 1e-9);
     EXPECT_NEAR(wrap_angle(b->image_angle), wrap_angle(p.heading), 1e-9);
     EXPECT_EQ(b->ttt, p.ttt);
-    if (p.mode >= 0) EXPECT_EQ(b->mode, p.mode);
+    if (p.mode >= 0) { EXPECT_EQ(b->mode, p.mode); }
     s->destroy();
     clear_monsters();
   }

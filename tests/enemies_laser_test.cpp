@@ -217,7 +217,7 @@ TEST(LaserPairEnd, ShootingDownOneEmitterEndsThePairAsTwoKills) {
       else EXPECT_GT(y_before, 10);
     }
     EXPECT_EQ(f.lasers(), 0);
-    if (c.y > 10) EXPECT_EQ(waited, 1) << "in the next frame";
+    if (c.y > 10) { EXPECT_EQ(waited, 1) << "in the next frame"; }
     f.frames(1);
     EXPECT_EQ(f.beams(), 0);
     EXPECT_EQ(g.combo, 5) << "both emitters are kills";
@@ -236,7 +236,7 @@ TEST_F(LaserPair, BonusCardThreeDoublesTheCoin) {
 TEST_F(LaserPair, FallingOutAtTheBottomIsTwoEscapes) {
   g.combo = 12;
   g.score = 40;
-  Pair p = make(30);
+  make(30);
   for (int i = 0; i < 200 && lasers() + beams() > 0; ++i) f.frames(1);
   EXPECT_EQ(lasers(), 0);
   EXPECT_EQ(beams(), 0);
@@ -339,7 +339,7 @@ TEST(LaserPairContact, AShotIsRemovedByThePlaneButTheBeamStays) {
     SCOPED_TRACE(std::string(c.beam ? "beam" : "shot") + (c.shield > 0 ? ", shielded" : ""));
     PairWorld f;
     f.g.level = 0;
-    Pair p = release_pair(f.game, 600);
+    release_pair(f.game, 600);
     cha_pl* plane = f.plane(kRoomCentre, c.beam ? 600 : 300);
     plane->shield = c.shield;
     if (!c.beam) spawn(f.game, "enemy_blt1", kRoomCentre, 300);

@@ -198,7 +198,7 @@ TEST_F(Skulls, Skull3FiresRingsOfSixEveryFourthFrame) {
     const double angle = m->image_angle;
     frame();
     const long t = i == 30 ? 0 : 30 - i;  // the countdown this frame
-    if (t <= 30) EXPECT_DOUBLE_EQ(m->image_angle - angle, 3.5 * 5) << i;
+    if (t <= 30) { EXPECT_DOUBLE_EQ(m->image_angle - angle, 3.5 * 5) << i; }
     if (t % 4 != 0) {
       EXPECT_TRUE(fired.empty()) << t;
       continue;

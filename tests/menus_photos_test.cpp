@@ -181,8 +181,9 @@ TEST(PhotoGallery, OpensOverTheHiddenWidgetsAndTheBackButtonShowsThemAgain) {
   s.open_gallery();
   World& w = *s.f.world;
   w.each<ui_mother>([](ui_mother& u) {
-    if (!u.is_kind_of(bt_back_photo::desc) && !dynamic_cast<share_button*>(&u))
+    if (!u.is_kind_of(bt_back_photo::desc) && !dynamic_cast<share_button*>(&u)) {
       EXPECT_DOUBLE_EQ(u.image_alpha, 0) << u.type().name << " stays visible under the gallery";
+    }
   });
   ASSERT_NE(s.middle(), nullptr);
   EXPECT_DOUBLE_EQ(s.middle()->x, kRoomCentre);
@@ -226,9 +227,10 @@ TEST(PhotoGallery, OpensOverTheHiddenWidgetsAndTheBackButtonShowsThemAgain) {
   s.f.frames(1);
   EXPECT_EQ(s.f.world->count<ui_photo0>(), 1) << "the photos stay, drawing nothing";
   for (const auto& c : s.f.draw.calls)
-    if (c.what == "sprite" && c.name.rfind("s_photo", 0) == 0)
+    if (c.what == "sprite" && c.name.rfind("s_photo", 0) == 0) {
       EXPECT_NEAR(c.how.xscale, c.name == "s_photo_frame" ? 3.3 : 0.2 * kRoomHeight / 57, 1e-9)
           << "only the button's stack is drawn";
+    }
 }
 
 TEST(PhotoGallery, WithOnlyTheDeathPhotoItCanBeNudgedTwentyUnitsEitherWay) {

@@ -43,7 +43,7 @@ TEST(DesktopSettings, DamagedOrMissingValuesGiveTheDefaultPlace) {
     DesktopSettings s = load_desktop_settings(write(d, c.text));
     EXPECT_EQ(s.window.known, c.known);
     EXPECT_EQ(s.window.fullscreen, c.fullscreen);
-    if (c.known) EXPECT_EQ(s.window.w, 400);
+    if (c.known) { EXPECT_EQ(s.window.w, 400); }
   }
   TempDir d;
   EXPECT_FALSE(load_desktop_settings(desktop_settings_path(d.path())).window.known);

@@ -66,7 +66,7 @@ TEST(ViewBands, TheRoomIsDrawnWholeBetweenBlackBands) {
   const ViewGeometry g = view_geometry(720, 1280);
   wide.view = {g.view_x, g.view_y, g.view_w, g.view_h};
   SdlVideo plain;
-  ASSERT_TRUE(plain.open(VideoOptions{true, 720, 1280}, nullptr));
+  ASSERT_TRUE(plain.open(VideoOptions{true, 720, 1280, {}}, nullptr));
   plain.draw().begin_frame(wide.visible_view(), Color{255, 255, 255});
   draw_bands(plain.draw(), wide);
   plain.draw().end_frame();

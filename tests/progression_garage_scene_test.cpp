@@ -32,7 +32,7 @@ TEST_F(SceneFixture, GarageTextsFitInEveryLanguage) {
       EXPECT_LE(width(f.game.text(sec, "text" + std::to_string(first + 1)), 0.85), 600) << sec << " first line";
       EXPECT_LE(width(f.game.text(sec, "text" + std::to_string(first + 2)), 0.85), 600) << sec << " second line";
       // The condition sits left-aligned 110 units left of the centre, up to the playfield's edge.
-      if (first == 1) EXPECT_LE(width(f.game.text(sec, "text0"), 1), 420) << sec << " condition";
+      if (first == 1) { EXPECT_LE(width(f.game.text(sec, "text0"), 1), 420) << sec << " condition"; }
     }
     f.game.gs.language = std::string(file).size() <= 6 && (file[0] == 'j' || file[0] == 'k' || file[0] == 'c') ? 1 : 0;
     TextStyle st;

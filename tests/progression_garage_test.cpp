@@ -92,7 +92,7 @@ TEST_F(GarageTest, OpensOnTheSelectedPlaneWithItsTextsAndTheSelectedMark) {
   EXPECT_EQ(ring.size(), 5u);
   f.world->each<mother_avt>([&](mother_avt& m) {
     EXPECT_EQ(std::fabs(m.x - kRoomCentre) <= 2 * kCarouselSpacing, true);
-    if (m.avt == 14 || m.avt == 16) EXPECT_EQ(std::fabs(m.x - kRoomCentre), kCarouselSpacing);
+    if (m.avt == 14 || m.avt == 16) { EXPECT_EQ(std::fabs(m.x - kRoomCentre), kCarouselSpacing); }
   });
   EXPECT_EQ(f.world->count<trg_shop_garage>(), 1);
   EXPECT_EQ(f.world->count<ui_logo_shop_garage>(), 1);
@@ -252,7 +252,7 @@ TEST_F(GarageTest, SwipingBringsTheNextPlaneAndItsOffer) {
   EXPECT_EQ(centred->avt, 1);
   EXPECT_EQ(centred->image_alpha, 1);
   f.world->each<mother_avt>([&](mother_avt& m) {
-    if (m.avt == 0) EXPECT_EQ(m.image_alpha, 0.7);
+    if (m.avt == 0) { EXPECT_EQ(m.image_alpha, 0.7); }
   });
   swipe_items(1);
   EXPECT_EQ(button()->avt, 2);

@@ -149,7 +149,7 @@ std::string local_date_time_text() {
 
 std::string locale_text(const DeviceFacts& d) { return d.region.empty() ? d.language : d.language + "_" + d.region; }
 
-bool write_replay(const std::string& path, const Replay& r) { return write_file_atomically(path, replay_text(r)); }
+bool write_replay(const std::string& path, const std::string& text) { return write_file_atomically(path, text); }
 
 // A window's clock steps with the frames, as a headless one does, and is set to the real
 // time only when the two drift apart (a machine that slept, a frame loop that fell
@@ -313,7 +313,8 @@ int run_app(const Options& options, const std::string& exe_dir) {
   header.clock_step = clock_step;
   header.save_lines = launch_save;
   header.data_files = launch_files;
-  ReplayRecorder recorder(header);
+  // A replay being played records nothing; its data folder is a throwaway one.
+  ReplayRecorder recorder(header, replaying ? std::string() : join_path(data_dir, "last_run.part"));
   ReplayPlayer player(replay);
   std::string mismatch;
   const std::string last_run_path = join_path(data_dir, "last_run");

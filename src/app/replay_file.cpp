@@ -91,7 +91,7 @@ const std::vector<std::string>& replayed_data_files() {
   return names;
 }
 
-std::string replay_text(const Replay& r) {
+std::string replay_head_text(const Replay& r) {
   std::string out = "zorvane-replay " + std::to_string(kReplayVersion) + "\n";
   out += "game " + r.game_version + "\n";
   out += "seed " + std::to_string(r.seed) + "\n";
@@ -105,41 +105,50 @@ std::string replay_text(const Replay& r) {
   for (const std::string& l : r.save_lines) out += "save " + l + "\n";
   for (const ReplayDataFile& f : r.data_files)
     for (const std::string& l : f.lines) out += "file " + f.name + " " + l + "\n";
+  return out;
+}
+
+std::string replay_event_line(const ReplayEvent& e) {
+  const std::string f = std::to_string(e.frame);
+  switch (e.kind) {
+    case ReplayEventKind::touch:
+      return "t " + f + " " + std::to_string(e.index) + " " + flags_text(e.touch.held, e.touch.pressed, e.touch.released) +
+             " " + real_text(e.touch.x) + " " + real_text(e.touch.y) + "\n";
+    case ReplayEventKind::key:
+      return "k " + f + " " + kKeyNames[e.index] + " " + flags_text(e.touch.held, e.touch.pressed, e.touch.released) +
+             "\n";
+    case ReplayEventKind::stick: return "s " + f + " " + real_text(e.stick_x) + " " + real_text(e.stick_y) + "\n";
+    case ReplayEventKind::focus_lost: return "l " + f + "\n";
+    case ReplayEventKind::focus: return "f " + f + "\n";
+    case ReplayEventKind::resize: return "r " + f + " " + std::to_string(e.index) + " " + std::to_string(e.h) + "\n";
+    case ReplayEventKind::clock: return "c " + f + " " + real_text(e.clock) + "\n";
+  }
+  return {};
+}
+
+std::string replay_digest_line(const ReplayDigest& d) {
+  return "d " + std::to_string(d.frame) + " " + hex_text(d.digest) + "\n";
+}
+
+std::string replay_end_line(long frames, const uint64_t* final_digest) {
+  return "end " + std::to_string(frames) + " " + (final_digest ? hex_text(*final_digest) : std::string("-")) + "\n";
+}
+
+std::string replay_text(const Replay& r) {
+  std::string out = replay_head_text(r);
   size_t d = 0;
   auto digests_before = [&](long frame) {
-    for (; d < r.digests.size() && r.digests[d].frame < frame; ++d)
-      out += "d " + std::to_string(r.digests[d].frame) + " " + hex_text(r.digests[d].digest) + "\n";
+    for (; d < r.digests.size() && r.digests[d].frame < frame; ++d) out += replay_digest_line(r.digests[d]);
   };
   for (const ReplayEvent& e : r.events) {
     digests_before(e.frame);
-    std::string f = std::to_string(e.frame);
-    switch (e.kind) {
-      case ReplayEventKind::touch:
-        out += "t " + f + " " + std::to_string(e.index) + " " +
-               flags_text(e.touch.held, e.touch.pressed, e.touch.released) + " " + real_text(e.touch.x) + " " +
-               real_text(e.touch.y) + "\n";
-        break;
-      case ReplayEventKind::key:
-        out += "k " + f + " " + kKeyNames[e.index] + " " + flags_text(e.touch.held, e.touch.pressed, e.touch.released) +
-               "\n";
-        break;
-      case ReplayEventKind::stick:
-        out += "s " + f + " " + real_text(e.stick_x) + " " + real_text(e.stick_y) + "\n";
-        break;
-      case ReplayEventKind::focus_lost: out += "l " + f + "\n"; break;
-      case ReplayEventKind::focus: out += "f " + f + "\n"; break;
-      case ReplayEventKind::resize:
-        out += "r " + f + " " + std::to_string(e.index) + " " + std::to_string(e.h) + "\n";
-        break;
-      case ReplayEventKind::clock: out += "c " + f + " " + real_text(e.clock) + "\n"; break;
-    }
+    out += replay_event_line(e);
   }
   // The final digest stands on the end line, not as a digest line of its own.
   const bool final_digest = !r.digests.empty() && r.digests.back().frame == r.frames - 1;
   const size_t periodic = r.digests.size() - (final_digest ? 1 : 0);
-  for (; d < periodic; ++d)
-    out += "d " + std::to_string(r.digests[d].frame) + " " + hex_text(r.digests[d].digest) + "\n";
-  out += "end " + std::to_string(r.frames) + " " + (final_digest ? hex_text(r.digests.back().digest) : std::string("-")) + "\n";
+  for (; d < periodic; ++d) out += replay_digest_line(r.digests[d]);
+  out += replay_end_line(r.frames, final_digest ? &r.digests.back().digest : nullptr);
   return out;
 }
 

@@ -71,6 +71,12 @@ struct Replay {
 };
 
 std::string replay_text(const Replay& r);
+// The pieces of replay_text, in file order, for a recorder that writes as it goes: the
+// head runs through the file lines; events and digests follow in frame order.
+std::string replay_head_text(const Replay& r);
+std::string replay_event_line(const ReplayEvent& e);
+std::string replay_digest_line(const ReplayDigest& d);
+std::string replay_end_line(long frames, const uint64_t* final_digest);
 // Strict: a file that is not a whole replay of this version is refused with the line
 // and the reason in `error`.
 bool parse_replay(const std::string& text, Replay& out, std::string& error);

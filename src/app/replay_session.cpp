@@ -1,6 +1,7 @@
 #include "app/replay_session.h"
 
 #include <cstdio>
+#include <fstream>
 
 namespace zv {
 
@@ -23,6 +24,9 @@ std::string hex(uint64_t v) {
 }  // namespace
 
 void ReplayRecorder::input(long frame, const InputFrame& in) {
+  // A frame's input comes before its digest, so the last digest line is always still
+  // in the buffer when finished() needs to move it to the end line.
+  if (body_.size() > kBufferBytes) spill();
   for (int i = 0; i < kMaxTouches; ++i) {
     if (same(in.touch(i), last_.touch(i))) continue;
     ReplayEvent e;
@@ -30,7 +34,7 @@ void ReplayRecorder::input(long frame, const InputFrame& in) {
     e.kind = ReplayEventKind::touch;
     e.index = i;
     e.touch = in.touch(i);
-    replay_.events.push_back(e);
+    add(e);
   }
   for (int k = 0; k < static_cast<int>(Key::count); ++k) {
     const KeyState& s = in.key(static_cast<Key>(k));
@@ -42,7 +46,7 @@ void ReplayRecorder::input(long frame, const InputFrame& in) {
     e.touch.held = s.held;
     e.touch.pressed = s.pressed;
     e.touch.released = s.released;
-    replay_.events.push_back(e);
+    add(e);
   }
   if (in.stick_x != last_.stick_x || in.stick_y != last_.stick_y) {
     ReplayEvent e;
@@ -50,13 +54,13 @@ void ReplayRecorder::input(long frame, const InputFrame& in) {
     e.kind = ReplayEventKind::stick;
     e.stick_x = in.stick_x;
     e.stick_y = in.stick_y;
-    replay_.events.push_back(e);
+    add(e);
   }
   if (in.focus_lost) {
     ReplayEvent e;
     e.frame = frame;
     e.kind = ReplayEventKind::focus_lost;
-    replay_.events.push_back(e);
+    add(e);
   }
   last_ = in;
 }
@@ -65,7 +69,7 @@ void ReplayRecorder::focus_returned(long frame) {
   ReplayEvent e;
   e.frame = frame;
   e.kind = ReplayEventKind::focus;
-  replay_.events.push_back(e);
+  add(e);
 }
 
 void ReplayRecorder::resized(long frame, int w, int h) {
@@ -74,7 +78,7 @@ void ReplayRecorder::resized(long frame, int w, int h) {
   e.kind = ReplayEventKind::resize;
   e.index = w;
   e.h = h;
-  replay_.events.push_back(e);
+  add(e);
 }
 
 void ReplayRecorder::clock_set(long frame, double ole) {
@@ -82,22 +86,63 @@ void ReplayRecorder::clock_set(long frame, double ole) {
   e.frame = frame;
   e.kind = ReplayEventKind::clock;
   e.clock = ole;
-  replay_.events.push_back(e);
+  add(e);
 }
 
 void ReplayRecorder::frame_done(long frame, uint64_t digest) {
-  if (frame % kDigestEvery == kDigestEvery - 1) replay_.digests.push_back({frame, digest});
+  if (frame % kDigestEvery != kDigestEvery - 1) return;
+  last_digest_ = {frame, digest};
+  body_ += replay_digest_line(last_digest_);
 }
 
-Replay ReplayRecorder::finished(long frames, uint64_t final_digest) const {
-  Replay r = replay_;
-  r.frames = frames;
-  while (!r.digests.empty() && r.digests.back().frame >= frames) r.digests.pop_back();
-  if (frames > 0) {
-    if (!r.digests.empty() && r.digests.back().frame == frames - 1) r.digests.pop_back();
-    r.digests.push_back({frames - 1, final_digest});
+std::string ReplayRecorder::finished(long frames, uint64_t final_digest) const {
+  std::string out = head_ + spilled_text() + body_;
+  // The final digest stands on the end line, not as a digest line of its own.
+  if (frames > 0 && last_digest_.frame == frames - 1) {
+    const std::string line = replay_digest_line(last_digest_);
+    if (out.size() >= line.size() && out.compare(out.size() - line.size(), line.size(), line) == 0)
+      out.resize(out.size() - line.size());
   }
-  return r;
+  out += replay_end_line(frames, frames > 0 ? &final_digest : nullptr);
+  return out;
+}
+
+ReplayRecorder::ReplayRecorder(const Replay& header, std::string spill_path)
+    : head_(replay_head_text(header)), spill_path_(std::move(spill_path)) {}
+
+ReplayRecorder::~ReplayRecorder() {
+  if (spilled_bytes_ > 0) std::remove(spill_path_.c_str());
+}
+
+void ReplayRecorder::add(const ReplayEvent& e) { body_ += replay_event_line(e); }
+
+void ReplayRecorder::spill() {
+  if (spill_path_.empty()) return;
+  std::FILE* f = std::fopen(spill_path_.c_str(), spilled_bytes_ > 0 ? "ab" : "wb");
+  bool written = f && std::fwrite(body_.data(), 1, body_.size(), f) == body_.size();
+  if (f && std::fclose(f) != 0) written = false;
+  if (written) {
+    spilled_bytes_ += body_.size();
+    body_.clear();
+    body_.shrink_to_fit();
+    return;
+  }
+  // A full disk or a folder gone: the recording stays in memory from here on, taking back
+  // what the file held before the failed append.
+  body_.insert(0, spilled_text());
+  std::remove(spill_path_.c_str());
+  spill_path_.clear();
+  spilled_bytes_ = 0;
+}
+
+std::string ReplayRecorder::spilled_text() const {
+  std::string text;
+  if (spilled_bytes_ == 0) return text;
+  std::ifstream in(spill_path_, std::ios::binary);
+  text.resize(spilled_bytes_);
+  in.read(&text[0], static_cast<std::streamsize>(spilled_bytes_));
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
 }
 
 ReplayPlayer::FrameEvents ReplayPlayer::events_for(long frame) {

@@ -8,9 +8,16 @@
 
 namespace zv {
 
+// Keeps the recording as replay text. A long session would grow it without end, so lines
+// beyond a small buffer go on to a spill file when one is given (the data folder's
+// `last_run.part`, removed at the end); without one, or if it cannot be written, they
+// stay in memory.
 class ReplayRecorder {
  public:
-  explicit ReplayRecorder(Replay header) : replay_(std::move(header)) {}
+  explicit ReplayRecorder(const Replay& header, std::string spill_path = {});
+  ~ReplayRecorder();
+  ReplayRecorder(const ReplayRecorder&) = delete;
+  ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
   void input(long frame, const InputFrame& in);
   void focus_returned(long frame);
@@ -19,11 +26,22 @@ class ReplayRecorder {
   // After each frame; keeps every 30th.
   void frame_done(long frame, uint64_t digest);
 
-  // The replay of frames 0..frames-1, with the final digest.
-  Replay finished(long frames, uint64_t final_digest) const;
+  // The replay text of frames 0..frames-1, with the final digest; the session may go on.
+  std::string finished(long frames, uint64_t final_digest) const;
+
+  static constexpr size_t kBufferBytes = 64 * 1024;
+  size_t buffered_bytes() const { return body_.size(); }
 
  private:
-  Replay replay_;
+  void add(const ReplayEvent& e);
+  void spill();
+  std::string spilled_text() const;
+
+  std::string head_;
+  std::string body_;  // lines not yet in the spill file
+  std::string spill_path_;
+  size_t spilled_bytes_ = 0;
+  ReplayDigest last_digest_{-1, 0};
   InputFrame last_;
 };
 
