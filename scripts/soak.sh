@@ -2,7 +2,7 @@
 # Long unattended play: runs the game headless with --autoplay for FRAMES frames (default
 # 100000) in a fresh data folder, samples its memory and checks the save file every few
 # seconds, and fails on a crash, a damaged save file or memory that keeps growing (more
-# than 1 % per 100 000 frames after the first quarter of the run).
+# than 1 % per 100 000 frames after the first quarter of the run, by medians).
 # Usage: scripts/soak.sh [FRAMES] [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,14 +37,17 @@ wait "$pid" || { echo "soak: the game failed:" >&2; tail -20 "$work/log" >&2; ex
 check_save
 
 n=${#samples[@]}
-if [ "$n" -ge 4 ]; then
+if [ "$n" -ge 8 ]; then
   # After warm-up (the first quarter), memory must stay flat: at most 1 % more per
-  # 100 000 frames. Samples come at even times, so frames are shared out by sample.
-  first=$((n / 4))
-  early=${samples[$first]}
-  late=${samples[$((n - 1))]}
-  span=$((frames * (n - 1 - first) / (n - 1)))
-  echo "soak: $frames frames, memory ${early} kB after warm-up, ${late} kB at the end ($n samples)"
+  # 100 000 frames. Caches follow the scene, so single samples swing; the medians of the
+  # second and of the last quarter are compared. Samples come at even times, so frames
+  # are shared out by sample.
+  median_of() { printf '%s\n' "${samples[@]:$1:$2}" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+  q=$((n / 4))
+  early=$(median_of "$q" "$q")
+  late=$(median_of $((n - q)) "$q")
+  span=$((frames * (n - 2 * q) / n))  # between the two quarters' middles
+  echo "soak: $frames frames, memory ${early} kB after warm-up, ${late} kB at the end (medians of $q of $n samples)"
   if awk -v e="$early" -v l="$late" -v s="$span" 'BEGIN {exit !(s > 0 && (l - e) / e * 100000 / s > 0.01)}'; then
     echo "soak: memory grew by $((late - early)) kB over $span frames, more than 1 % per 100000 frames" >&2
     exit 1
