@@ -24,30 +24,6 @@ using namespace zv;
 
 namespace {
 
-SDL_Event key_event(bool down, SDL_Keycode sym, SDL_Scancode code = SDL_SCANCODE_UNKNOWN, Uint16 mod = 0) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.keysym.sym = sym;
-  e.key.keysym.scancode = code;
-  e.key.keysym.mod = mod;
-  return e;
-}
-
-SDL_Event button_event(bool down, SDL_GameControllerButton b) {
-  SDL_Event e{};
-  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-  e.cbutton.button = static_cast<Uint8>(b);
-  return e;
-}
-
-SDL_Event axis_event(SDL_GameControllerAxis a, Sint16 value) {
-  SDL_Event e{};
-  e.type = SDL_CONTROLLERAXISMOTION;
-  e.caxis.axis = static_cast<Uint8>(a);
-  e.caxis.value = value;
-  return e;
-}
-
 // A run a few frames in; events go through SdlVideo::handle into the tracker, and
 // each frame takes the tracker's state, as in the game loop. The video is never
 // opened: event handling needs no window.

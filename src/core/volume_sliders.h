@@ -2,6 +2,10 @@
 // The music and effects volumes of the pause menu and the settings panel: two sliders
 // side by side above the sensitivity slider, in its style. Dragging a knob sets its
 // volume (0..100 %) at once; letting go keeps it. The sound on/off button stays as it is.
+// Desktop players use keys or a controller's d-pad instead: the first direction pressed
+// shows a focus on the music slider, up and down move it to the other slider, left and
+// right (held: repeating) move the focused volume in steps of 5 %, each step kept as a
+// drag's release keeps it. A knob held by a finger takes no key.
 #include <string>
 
 #include "core/game.h"
@@ -33,16 +37,25 @@ struct ui_volume_bt : ui_mother {
   double kind = 0;
   double press = 0;
   double xxx = 0;
+  bool focused = false;  // the keys' focus is on this slider
 
   void create() override;
   void pressed() override;
   void step() override;
+  void draw() override;
+  // Moves the volume one 5 % step up (+1) or down (-1), as a drag let go there would.
+  void nudge(int direction);
 
  private:
   int touch = -1;
+  // Kept by the music knob, which steps first and steers the focus for both.
+  int held_direction = 0, held_frames = 0;
+  void follow_keys();
 };
 
 // The knob's x for a volume in percent, kept on the track.
 double volume_knob_x(double left_end, double percent);
+// The volume one 5 % step from `percent` in `direction`, on the 5 % grid, within 0..100.
+double volume_step(double percent, int direction);
 
 }  // namespace zv
