@@ -27,11 +27,12 @@ const Entry kBoxes[] = {
     {"ui_ctrl_pannel", "text0", {520, kLine, 1, 0.7}},
     // Above the music and effects tracks, which stand side by side.
     {"ui_volume_pannel", "text*", {290, kLine, 1, 0.6}},
-    // The quit confirmation: its question, the reassurance under it, and its two keys.
+    // The quit confirmation: its question, the reassurance under it, and its two keys
+    // (within the key face, clear of its rim).
     {"ui_quit_panel", "text0", {490, 1.3 * kLine, 1.3, 0.8}},
     {"ui_quit_panel", "text1", {490, 3 * kLine, 1, 1, true}},
-    {"ui_quit_panel", "text2", {230, kLine, 1, 0.6}},
-    {"ui_quit_panel", "text3", {230, kLine, 1, 0.6}},
+    {"ui_quit_panel", "text2", {200, kLine, 1, 0.6}},
+    {"ui_quit_panel", "text3", {200, kLine, 1, 0.6}},
     // The controls panel: its heading, then each row's action over its keys.
     {"ui_controls", "text0", {560, 1.3 * kLine, 1.3, 0.8}},
     {"ui_controls", "text1", {560, kLine, 0.85, 0.6}},
