@@ -149,7 +149,40 @@ std::string local_date_time_text() {
 
 std::string locale_text(const DeviceFacts& d) { return d.region.empty() ? d.language : d.language + "_" + d.region; }
 
-bool write_replay(const std::string& path, const std::string& text) { return write_file_atomically(path, text); }
+// The options a replay sets: it plays as it was recorded, except on the display asked for.
+void take_replay_start(const Replay& replay, Options& o) {
+  o.seed_given = true;
+  o.seed = replay.seed;
+  o.start = replay.start;
+  o.lang = replay.lang;
+  o.now = replay.now;
+  o.frames = replay.frames;
+  o.dev = replay.dev;
+  if (o.display_w == 0) {
+    o.display_w = replay.display_w;
+    o.display_h = replay.display_h;
+  }
+}
+
+// How this session starts, as a replay of it will say.
+Replay recording_header(const Options& o, const DeviceFacts& device, double clock_step,
+                        const std::vector<std::string>& launch_save, const std::vector<ReplayDataFile>& launch_files) {
+  Replay header;
+  header.game_version = ZV_VERSION;
+  header.seed = o.seed;
+  header.start = o.start;
+  header.lang = locale_text(device);
+  header.twelve_hour = device.twelve_hour;
+  header.dev = o.dev;
+  header.display_w = device.display_width;
+  header.display_h = device.display_height;
+  header.now = o.now;
+  header.clock_step = clock_step;
+  header.save_lines = launch_save;
+  header.data_files = launch_files;
+  return header;
+}
+
 
 // A window's clock steps with the frames, as a headless one does, and is set to the real
 // time only when the two drift apart (a machine that slept, a frame loop that fell
@@ -182,17 +215,7 @@ int run_app(const Options& options, const std::string& exe_dir) {
     if (replay.game_version != ZV_VERSION)
       std::fprintf(stderr, "zorvane: %s was recorded by version %s of the game, this is %s; it may not match\n",
                    o.replay_file.c_str(), replay.game_version.c_str(), ZV_VERSION);
-    o.seed_given = true;
-    o.seed = replay.seed;
-    o.start = replay.start;
-    o.lang = replay.lang;
-    o.now = replay.now;
-    o.frames = replay.frames;
-    o.dev = replay.dev;
-    if (o.display_w == 0) {
-      o.display_w = replay.display_w;
-      o.display_h = replay.display_h;
-    }
+    take_replay_start(replay, o);
   }
   if (o.now.empty()) o.now = local_date_time_text();
   if (!o.seed_given) o.seed = static_cast<uint64_t>(Clock::now().time_since_epoch().count());
@@ -300,19 +323,7 @@ int run_app(const Options& options, const std::string& exe_dir) {
   world.port_w = device.display_width;
   world.port_h = device.display_height;
 
-  Replay header;
-  header.game_version = ZV_VERSION;
-  header.seed = o.seed;
-  header.start = o.start;
-  header.lang = locale_text(device);
-  header.twelve_hour = device.twelve_hour;
-  header.dev = o.dev;
-  header.display_w = device.display_width;
-  header.display_h = device.display_height;
-  header.now = o.now;
-  header.clock_step = clock_step;
-  header.save_lines = launch_save;
-  header.data_files = launch_files;
+  const Replay header = recording_header(o, device, clock_step, launch_save, launch_files);
   // A replay being played records nothing; its data folder is a throwaway one.
   ReplayRecorder recorder(header, replaying ? std::string() : join_path(data_dir, "last_run.part"));
   ReplayPlayer player(replay);
@@ -459,7 +470,7 @@ int run_app(const Options& options, const std::string& exe_dir) {
     }
     // The run that just ended, from launch to its game over, is kept as a replay.
     if (!replaying && world.room_name() == "room_over" && room_before != "room_over" &&
-        !write_replay(last_run_path, recorder.finished(frame + 1, state_digest(game, world))))
+        !write_file_atomically(last_run_path, recorder.finished(frame + 1, state_digest(game, world))))
       std::fprintf(stderr, "zorvane: cannot write the last run's replay %s\n", last_run_path.c_str());
     // The run controllers do game work in their draw event, so "drawing" is the draw
     // phase as a whole; "logic" is everything else the world does.
@@ -503,7 +514,7 @@ int run_app(const Options& options, const std::string& exe_dir) {
       std::printf("zorvane: %s matched to its end (%ld frames)\n", o.replay_file.c_str(), replay.frames);
     }
   } else if (!o.record_file.empty()) {
-    if (!write_replay(o.record_file, recorder.finished(world.frame(), state_digest(game, world)))) {
+    if (!write_file_atomically(o.record_file, recorder.finished(world.frame(), state_digest(game, world)))) {
       std::fprintf(stderr, "zorvane: cannot write the replay %s\n", o.record_file.c_str());
       replay_status = 1;
     }
