@@ -4,7 +4,7 @@
 
 #include "core/rooms.h"
 #include "core/screen_layout.h"
-#include "game_fixture.h"
+#include "english_menu_rig.h"
 #include "menus/controls_panel.h"
 #include "menus/quit_panel.h"
 #include "menus/settings_panel.h"
@@ -16,26 +16,8 @@ using namespace zv;
 
 namespace {
 
-struct ControlsRig {
-  GameFixture f;
-  InputTracker in;
-  GameState& g = f.game.gs;
-
-  explicit ControlsRig(const std::string& os = "linux") {
-    f.device.os_type = os;
-    f.world->set_sprites(game_sprites());
-    f.game.lang.open(f.game.lang_path("en.ini"));
-  }
-  void home() {
-    f.world->start_room(room_home);
-    f.frames(50);
-  }
-  void key(Key k) {
-    in.key(k, true);
-    f.frame(in);
-    in.key(k, false);
-    f.frame(in);
-  }
+struct ControlsRig : EnglishMenuRig {
+  using EnglishMenuRig::EnglishMenuRig;
   bool shown() const { return f.world->count<ui_controls>() == 1; }
   // The tutorial's last step, on a field left clear: it hands over to the home screen.
   void end_tutorial() {

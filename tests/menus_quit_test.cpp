@@ -10,7 +10,7 @@
 #include "core/language.h"
 #include "core/rooms.h"
 #include "core/screen_layout.h"
-#include "game_fixture.h"
+#include "english_menu_rig.h"
 #include "menus/quit_panel.h"
 #include "menus/settings_panel.h"
 
@@ -18,24 +18,8 @@ using namespace zv;
 
 namespace {
 
-struct QuitRig {
-  GameFixture f;
-  InputTracker in;
-  GameState& g = f.game.gs;
-
-  explicit QuitRig(const std::string& os = "linux") {
-    f.device.os_type = os;
-    f.world->set_sprites(game_sprites());
-    f.game.lang.open(f.game.lang_path("en.ini"));
-    f.world->start_room(room_home);
-    f.frames(50);
-  }
-  void key(Key k) {
-    in.key(k, true);
-    f.frame(in);
-    in.key(k, false);
-    f.frame(in);
-  }
+struct QuitRig : EnglishMenuRig {
+  explicit QuitRig(const std::string& os = "linux") : EnglishMenuRig(os) { home(); }
   bt_quit_answer* answer(double yes) {
     bt_quit_answer* found = nullptr;
     f.world->each<bt_quit_answer>([&](bt_quit_answer& b) {

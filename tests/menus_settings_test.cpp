@@ -12,7 +12,7 @@
 #include "core/screen_widget.h"
 #include "core/spawn.h"
 #include "engine/named_type.h"
-#include "game_fixture.h"
+#include "english_menu_rig.h"
 #include "menus/rate_button.h"
 #include "menus/rating_panel.h"
 #include "menus/sensitivity_slider.h"
@@ -38,27 +38,14 @@ struct RecordingStore : AppStore {
   }
 };
 
-struct MenuRig {
-  GameFixture f;
-  InputTracker in;
-  GameState& g = f.game.gs;
-
-  explicit MenuRig(const std::string& os = "linux") {
-    f.device.os_type = os;
-    f.world->set_sprites(game_sprites());
-    f.game.lang.open(f.game.lang_path("en.ini"));
-  }
-  void home() {
-    f.world->start_room(room_home);
-    f.frames(50);  // the title has settled and the buttons are there
-  }
+struct MenuRig : EnglishMenuRig {
+  using EnglishMenuRig::EnglishMenuRig;
   template <class T>
   T* one() const { return f.world->first<T>(); }
   int count_named(const char* name) const {
     const TypeDesc* d = TypeRegistry::get().find(name);
     return d ? f.world->count_of(*d) : 0;
   }
-  void tap(double x, double y) { f.tap(in, x, y); }
   void touch(TouchAction a, double x, double y) {
     in.touch(a, 0, x, y);
     f.frame(in);
