@@ -27,11 +27,6 @@ static_assert(sizeof kKeyNames / sizeof kKeyNames[0] == static_cast<int>(Key::co
 
 std::string real_text(double v) { return format_real(v); }
 
-std::string hex_text(uint64_t v) {
-  char buf[17];
-  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
-  return buf;
-}
 
 std::string flags_text(bool held, bool pressed, bool released) {
   std::string s;
@@ -91,6 +86,12 @@ const std::vector<std::string>& replayed_data_files() {
   return names;
 }
 
+std::string digest_text(uint64_t digest) {
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(digest));
+  return buf;
+}
+
 std::string replay_head_text(const Replay& r) {
   std::string out = "zorvane-replay " + std::to_string(kReplayVersion) + "\n";
   out += "game " + r.game_version + "\n";
@@ -127,11 +128,11 @@ std::string replay_event_line(const ReplayEvent& e) {
 }
 
 std::string replay_digest_line(const ReplayDigest& d) {
-  return "d " + std::to_string(d.frame) + " " + hex_text(d.digest) + "\n";
+  return "d " + std::to_string(d.frame) + " " + digest_text(d.digest) + "\n";
 }
 
 std::string replay_end_line(long frames, const uint64_t* final_digest) {
-  return "end " + std::to_string(frames) + " " + (final_digest ? hex_text(*final_digest) : std::string("-")) + "\n";
+  return "end " + std::to_string(frames) + " " + (final_digest ? digest_text(*final_digest) : std::string("-")) + "\n";
 }
 
 std::string replay_text(const Replay& r) {

@@ -77,6 +77,8 @@ std::string replay_head_text(const Replay& r);
 std::string replay_event_line(const ReplayEvent& e);
 std::string replay_digest_line(const ReplayDigest& d);
 std::string replay_end_line(long frames, const uint64_t* final_digest);
+// A digest as the file writes it: 16 hex digits.
+std::string digest_text(uint64_t digest);
 // Strict: a file that is not a whole replay of this version is refused with the line
 // and the reason in `error`.
 bool parse_replay(const std::string& text, Replay& out, std::string& error);

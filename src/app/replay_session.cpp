@@ -15,12 +15,6 @@ bool same(const KeyState& a, const KeyState& b) {
   return a.held == b.held && a.pressed == b.pressed && a.released == b.released;
 }
 
-std::string hex(uint64_t v) {
-  char buf[17];
-  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
-  return buf;
-}
-
 }  // namespace
 
 void ReplayRecorder::input(long frame, const InputFrame& in) {
@@ -187,7 +181,7 @@ bool ReplayPlayer::check(long frame, uint64_t digest, std::string& message) {
   if (next_digest_ >= d.size() || d[next_digest_].frame != frame) return true;
   if (d[next_digest_].digest != digest) {
     message = "the game state differs from the recording at frame " + std::to_string(frame) + " (digest " +
-              hex(digest) + ", recorded " + hex(d[next_digest_].digest) + "); " +
+              digest_text(digest) + ", recorded " + digest_text(d[next_digest_].digest) + "); " +
               (last_matched_ < 0 ? "no earlier digest matched"
                                  : "it last matched at frame " + std::to_string(last_matched_));
     return false;
