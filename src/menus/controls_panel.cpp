@@ -54,9 +54,7 @@ void ui_controls::create() {
 
 void ui_controls::draw() {
   Draw& d = world().draw();
-  const GameState& s = gs();
-  d.rect(s.edge_l, 0, s.edge_r, kRoomHeight, kBlack, 0.6, false);
-  draw_panel_frame(d, x - kHalfWidth, kTop, x + kHalfWidth, kBottom, 0.95);
+  draw_modal_panel(d, gs(), x - kHalfWidth, kTop, x + kHalfWidth, kBottom);
   TextStyle st;
   st.font = font();
   auto put = [&](const std::string& text, const std::string& key, double at_y, Color c) {

@@ -1,5 +1,8 @@
 #include "menus/panel_frame.h"
 
+#include "core/game_colors.h"
+#include "core/game_state.h"
+#include "core/screen_layout.h"
 #include "engine/draw.h"
 
 namespace zv {
@@ -21,6 +24,11 @@ void draw_panel_frame(Draw& d, double left, double top, double right, double bot
   border(d, left - 4, top - 4, right + 4, bottom + 4, 4, Color{7, 7, 26}, 1);
   border(d, left, top, right, bottom, 4, kPanelEdge, 1);
   border(d, left + 8, top + 8, right - 8, bottom - 8, 4, kPanelGlow, 0.7);
+}
+
+void draw_modal_panel(Draw& d, const GameState& s, double left, double top, double right, double bottom) {
+  d.rect(s.edge_l, 0, s.edge_r, kRoomHeight, kBlack, 0.6, false);
+  draw_panel_frame(d, left, top, right, bottom, 0.95);
 }
 
 }  // namespace zv

@@ -60,9 +60,7 @@ void ui_quit_panel::create() {
 
 void ui_quit_panel::draw() {
   Draw& d = world().draw();
-  const GameState& s = gs();
-  d.rect(s.edge_l, 0, s.edge_r, kRoomHeight, kBlack, 0.6, false);
-  draw_panel_frame(d, x - kHalfWidth, kTop, x + kHalfWidth, kBottom, 0.95);
+  draw_modal_panel(d, gs(), x - kHalfWidth, kTop, x + kHalfWidth, kBottom);
   TextStyle st;
   st.font = font();
   st.xscale = st.yscale = fit_scale(d, txt0, st.font, text_box("ui_quit_panel", "text0"));

@@ -57,10 +57,7 @@ void ui_rate_panel::close() {
 
 void ui_rate_panel::draw() {
   Draw& d = world().draw();
-  const GameState& s = gs();
-  d.rect(s.edge_l, 0, s.edge_r, kRoomHeight, kBlack, 0.6, false);
-  const double l = x - kHalfWidth, r = x + kHalfWidth;
-  draw_panel_frame(d, l, kTop, r, kBottom, 0.95);
+  draw_modal_panel(d, gs(), x - kHalfWidth, kTop, x + kHalfWidth, kBottom);
   TextStyle st;
   st.font = font();
   st.xscale = st.yscale = 1.3;
