@@ -69,7 +69,7 @@ void ui_quit_panel::draw() {
   const TextBox& box = text_box("ui_quit_panel", "text1");
   st.xscale = st.yscale = box.scale;
   st.color = kWhite;
-  draw_text_shadowed(d, x, kTop + 185, join_lines(wrap_text(d, txt1, st, box.width)), st, kGrey);
+  draw_text_shadowed(d, x, kTop + 185, wrapped_text(d, txt1, st.font, box, box.scale), st, kGrey);
 }
 
 void bt_quit_answer::create() {
