@@ -19,39 +19,37 @@ using zv::IniFile;
 
 namespace {
 
-IniFile ini_of(const std::string& path) {
-  IniFile ini;
-  ini.load_file(path);
-  return ini;
-}
+// One session's throwaway files: the game's data folder, a script of touches and the
+// state the game dumps when its frames are done.
+struct Session {
+  TempDir d;
+  const std::string data = d.path() + "/data", taps = d.path() + "/taps.txt", dump = d.path() + "/state.ini";
+
+  bool make_data_folder() const { return std::system(("mkdir -p '" + data + "'").c_str()) == 0; }
+  void write(const std::string& path, const std::string& text) const { std::ofstream(path) << text; }
+  // The game's exit code, run with `args` on this session's data folder and dump.
+  int run(const std::string& args) const {
+    return run_game(args + " --data-dir '" + data + "' --dump-state '" + dump + "'");
+  }
+  IniFile state() const { return ini_of(dump); }
+  IniFile save() const { return ini_of(data + "/plane.ini"); }
+};
 
 }  // namespace
 
 TEST(EndToEnd, AnUnattendedSessionGoesRoundFromHomeThroughGameOverIntoTheNextRun) {
-  TempDir d;
-  const std::string taps = d.path() + "/taps.txt", dump = d.path() + "/state.ini";
-  {
-    // Not the first launch (that one is the tutorial's, below), and the player has rated
-    // the game already, so no rating request waits for an answer.
-    std::system(("mkdir -p '" + d.path() + "/data'").c_str());
-    std::ofstream save(d.path() + "/data/plane.ini");
-    save << "[game]\nconnect=1\nrate=1\n";
-  }
-  {
-    std::ofstream f(taps);
-    f << "# the start button of the home screen, once its title has settled\n"
-         "200 down 0 466 950\n201 up 0 466 950\n";
-  }
-  {
-    // No adverts: the autopilot would take the advert revive, and the offer must run out.
-    ASSERT_EQ(std::system(("mkdir -p '" + d.path() + "/data'").c_str()), 0);
-    std::ofstream f(d.path() + "/data/settings.ini");
-    f << "[services]\nadverts = none\n";
-  }
-  ASSERT_EQ(run_game("--headless --seed 3 --display 360x640 --autoplay --frames 4500 --input '" + taps +
-                     "' --data-dir '" + d.path() + "/data' --dump-state '" + dump + "'"),
-            0);
-  IniFile state = ini_of(dump), save = ini_of(d.path() + "/data/plane.ini");
+  Session s;
+  ASSERT_TRUE(s.make_data_folder());
+  // Not the first launch (that one is the tutorial's, below), and the player has rated
+  // the game already, so no rating request waits for an answer.
+  s.write(s.data + "/plane.ini", "[game]\nconnect=1\nrate=1\n");
+  s.write(s.taps,
+          "# the start button of the home screen, once its title has settled\n"
+          "200 down 0 466 950\n201 up 0 466 950\n");
+  // No adverts: the autopilot would take the advert revive, and the offer must run out.
+  s.write(s.data + "/settings.ini", "[services]\nadverts = none\n");
+  ASSERT_EQ(s.run("--headless --seed 3 --display 360x640 --autoplay --frames 4500 --input '" + s.taps + "'"), 0);
+  IniFile state = s.state(), save = s.save();
   // A run ended (a record was kept) and another is under way.
   EXPECT_EQ(state.read_string("runtime", "room", ""), "room_game");
   const double best = state.read_real("game", "best", -1);
@@ -69,28 +67,23 @@ TEST(EndToEnd, AnUnattendedSessionGoesRoundFromHomeThroughGameOverIntoTheNextRun
 // The settings panel of the home screen opens, the slider is dragged and let go, the
 // panel closes, and the save file holds the new sensitivity.
 TEST(EndToEnd, TheSettingsPanelsSliderIsSavedWhenLetGo) {
-  TempDir d;
-  const std::string taps = d.path() + "/taps.txt", dump = d.path() + "/state.ini";
-  {
-    std::ofstream f(taps);
-    f << "# the settings button, once the home screen's title has settled\n"
-         "60 down 0 326 790\n61 up 0 326 790\n"
-         "# the knob (sensitivity 2) dragged to three quarters of the track and let go\n"
-         "70 down 0 481 660\n71 move 0 520 660\n72 move 0 547.5 660\n73 up 0 547.5 660\n"
-         "# the music knob, at full volume, dragged to 40 % and let go\n"
-         "74 down 0 406 520\n75 move 0 300 520\n76 move 0 246.4 520\n77 up 0 246.4 520\n"
-         "# back\n"
-         "80 down 0 426 950\n81 up 0 426 950\n";
-  }
-  ASSERT_EQ(run_game("--headless --seed 2 --start home --frames 95 --input '" + taps + "' --data-dir '" + d.path() +
-                     "/data' --dump-state '" + dump + "'"),
-            0);
-  IniFile save = ini_of(d.path() + "/data/plane.ini"), state = ini_of(dump);
+  Session s;
+  s.write(s.taps,
+          "# the settings button, once the home screen's title has settled\n"
+          "60 down 0 326 790\n61 up 0 326 790\n"
+          "# the knob (sensitivity 2) dragged to three quarters of the track and let go\n"
+          "70 down 0 481 660\n71 move 0 520 660\n72 move 0 547.5 660\n73 up 0 547.5 660\n"
+          "# the music knob, at full volume, dragged to 40 % and let go\n"
+          "74 down 0 406 520\n75 move 0 300 520\n76 move 0 246.4 520\n77 up 0 246.4 520\n"
+          "# back\n"
+          "80 down 0 426 950\n81 up 0 426 950\n");
+  ASSERT_EQ(s.run("--headless --seed 2 --start home --frames 95 --input '" + s.taps + "'"), 0);
+  IniFile save = s.save(), state = s.state();
   EXPECT_DOUBLE_EQ(save.read_real("game", "ctrl", -1), 2.5);
   EXPECT_EQ(state.read_real("game", "ui", -1), 0) << "the panel was closed";
   EXPECT_EQ(state.read_real("instances", "bt_back2", -1), 0);
   EXPECT_EQ(state.read_string("runtime", "room", ""), "room_home");
-  IniFile desktop = ini_of(d.path() + "/data/desktop.ini");
+  IniFile desktop = ini_of(s.data + "/desktop.ini");
   EXPECT_EQ(desktop.read_real("sound", "music", -1), 40) << "the volume is kept apart from the save";
   EXPECT_EQ(desktop.read_real("sound", "effects", -1), 100);
   EXPECT_EQ(save.read_real("game", "music", -1), -1);
@@ -98,23 +91,15 @@ TEST(EndToEnd, TheSettingsPanelsSliderIsSavedWhenLetGo) {
 
 // The quit key on home and its confirmation end the session at once, with the save whole.
 TEST(EndToEnd, ConfirmingTheQuitOnHomeEndsTheSessionWithTheSaveWhole) {
-  TempDir d;
-  const std::string data = d.path() + "/data", taps = d.path() + "/taps.txt", dump = d.path() + "/state.ini";
-  ASSERT_EQ(std::system(("mkdir -p '" + data + "'").c_str()), 0);
-  {
-    std::ofstream f(data + "/plane.ini");
-    f << "[game]\nconnect=1\ngold=5000\n";
-  }
-  {
-    std::ofstream f(taps);
-    f << "# the quit key at the top right, then the upper answer: quit\n"
-         "60 down 0 706 125\n61 up 0 706 125\n"
-         "70 down 0 426 660\n71 up 0 426 660\n";
-  }
-  ASSERT_EQ(run_game("--headless --seed 2 --start home --frames 900 --input '" + taps + "' --data-dir '" + data +
-                     "' --dump-state '" + dump + "'"),
-            0);
-  IniFile save = ini_of(data + "/plane.ini"), state = ini_of(dump);
+  Session s;
+  ASSERT_TRUE(s.make_data_folder());
+  s.write(s.data + "/plane.ini", "[game]\nconnect=1\ngold=5000\n");
+  s.write(s.taps,
+          "# the quit key at the top right, then the upper answer: quit\n"
+          "60 down 0 706 125\n61 up 0 706 125\n"
+          "70 down 0 426 660\n71 up 0 426 660\n");
+  ASSERT_EQ(s.run("--headless --seed 2 --start home --frames 900 --input '" + s.taps + "'"), 0);
+  IniFile save = s.save(), state = s.state();
   EXPECT_LT(state.read_real("runtime", "frame", 900), 80) << "the session ended at the answer";
   EXPECT_EQ(save.read_real("game", "gold", -1), 5000);
   EXPECT_EQ(save.read_real("game", "connect", -1), 1);
@@ -123,27 +108,19 @@ TEST(EndToEnd, ConfirmingTheQuitOnHomeEndsTheSessionWithTheSaveWhole) {
 // From home into the garage, one plane along the ring, bought and flown: the save file
 // holds the plane, its skill and the wallet less its price.
 TEST(EndToEnd, APlaneBoughtInTheGarageIsSavedWithItsSkill) {
-  TempDir d;
-  const std::string data = d.path() + "/data", taps = d.path() + "/taps.txt", dump = d.path() + "/state.ini";
-  ASSERT_EQ(std::system(("mkdir -p '" + data + "'").c_str()), 0);
-  {
-    std::ofstream f(data + "/plane.ini");
-    f << "[game]\nconnect=1\ngold=5000\n";
-  }
-  {
-    std::ofstream f(taps);
-    f << "# the garage button, once the home screen's title has settled\n"
-         "60 down 0 626 790\n61 up 0 626 790\n"
-         "# one item to the left: 251 units, held still before letting go\n"
-         "70 down 0 600 400\n71 move 0 500 400\n72 move 0 400 400\n73 move 0 349 400\n74 move 0 349 400\n"
-         "75 up 0 349 400\n"
-         "# buy\n"
-         "100 down 0 426 920\n101 up 0 426 920\n";
-  }
-  ASSERT_EQ(run_game("--headless --seed 2 --start home --frames 120 --input '" + taps + "' --data-dir '" + data +
-                     "' --dump-state '" + dump + "'"),
-            0);
-  IniFile save = ini_of(data + "/plane.ini"), state = ini_of(dump);
+  Session s;
+  ASSERT_TRUE(s.make_data_folder());
+  s.write(s.data + "/plane.ini", "[game]\nconnect=1\ngold=5000\n");
+  s.write(s.taps,
+          "# the garage button, once the home screen's title has settled\n"
+          "60 down 0 626 790\n61 up 0 626 790\n"
+          "# one item to the left: 251 units, held still before letting go\n"
+          "70 down 0 600 400\n71 move 0 500 400\n72 move 0 400 400\n73 move 0 349 400\n74 move 0 349 400\n"
+          "75 up 0 349 400\n"
+          "# buy\n"
+          "100 down 0 426 920\n101 up 0 426 920\n");
+  ASSERT_EQ(s.run("--headless --seed 2 --start home --frames 120 --input '" + s.taps + "'"), 0);
+  IniFile save = s.save(), state = s.state();
   EXPECT_EQ(state.read_string("runtime", "room", ""), "room_shop_garage");
   EXPECT_EQ(save.read_real("game", "gold", -1), 4200);
   EXPECT_EQ(save.read_real("game", "avt", -1), 1);
@@ -153,18 +130,13 @@ TEST(EndToEnd, APlaneBoughtInTheGarageIsSavedWithItsSkill) {
 }
 
 TEST(EndToEnd, AnUnattendedBossRushBeatsItsBossesInOrderAndKeepsOnlyTheBossRushBest) {
-  TempDir d;
-  const std::string data = d.path() + "/data", dump = d.path() + "/state.ini";
-  ASSERT_EQ(std::system(("mkdir -p '" + data + "'").c_str()), 0);
-  {
-    // A player who has unlocked boss mode and upgraded the plane on the way there.
-    std::ofstream f(data + "/plane.ini");
-    f << "[game]\nconnect=1\nbsmd_lock=1\nlevel_0=10\nlevel_1=10\nlevel_2=10\nlevel_5=10\nlevel_6=10\n";
-  }
-  ASSERT_EQ(run_game("--headless --seed 1 --display 180x320 --start bsmd --autoplay --frames 12000 --data-dir '" +
-                     data + "' --dump-state '" + dump + "'"),
-            0);
-  IniFile state = ini_of(dump), save = ini_of(data + "/plane.ini");
+  Session s;
+  ASSERT_TRUE(s.make_data_folder());
+  // A player who has unlocked boss mode and upgraded the plane on the way there.
+  s.write(s.data + "/plane.ini",
+          "[game]\nconnect=1\nbsmd_lock=1\nlevel_0=10\nlevel_1=10\nlevel_2=10\nlevel_5=10\nlevel_6=10\n");
+  ASSERT_EQ(s.run("--headless --seed 1 --display 180x320 --start bsmd --autoplay --frames 12000"), 0);
+  IniFile state = s.state(), save = s.save();
   // Records are kept for bosses beaten; the rush meets them in order, so the beaten ones
   // are the first few.
   int beaten = 0;
@@ -185,22 +157,16 @@ TEST(EndToEnd, AnUnattendedBossRushBeatsItsBossesInOrderAndKeepsOnlyTheBossRushB
 // A player with 5000 coins goes from the home screen into the upgrade shop, buys the first
 // level of the main gun and comes back: the wallet and the level agree in memory and on disk.
 TEST(EndToEnd, FromHomeIntoTheShopToBuyOneLevelOfTheMainGunAndBack) {
-  TempDir d;
-  const std::string taps = d.path() + "/taps.txt", dump = d.path() + "/state.ini", data = d.path() + "/data";
-  ASSERT_EQ(std::system(("mkdir -p '" + data + "'").c_str()), 0);
-  {
-    std::ofstream save(data + "/plane.ini");
-    save << "[game]\nconnect=1\ngold=5000\n";
-    std::ofstream f(taps);
-    f << "# the shop button of the home screen, the buy button, then back\n"
-         "200 down 0 226 790\n201 up 0 226 790\n"
-         "240 down 0 426 920\n241 up 0 426 920\n"
-         "270 down 0 606 770\n271 up 0 606 770\n";
-  }
-  ASSERT_EQ(run_game("--headless --seed 3 --display 360x640 --frames 320 --input '" + taps + "' --data-dir '" + data +
-                     "' --dump-state '" + dump + "'"),
-            0);
-  IniFile state = ini_of(dump), save = ini_of(data + "/plane.ini");
+  Session s;
+  ASSERT_TRUE(s.make_data_folder());
+  s.write(s.data + "/plane.ini", "[game]\nconnect=1\ngold=5000\n");
+  s.write(s.taps,
+          "# the shop button of the home screen, the buy button, then back\n"
+          "200 down 0 226 790\n201 up 0 226 790\n"
+          "240 down 0 426 920\n241 up 0 426 920\n"
+          "270 down 0 606 770\n271 up 0 606 770\n");
+  ASSERT_EQ(s.run("--headless --seed 3 --display 360x640 --frames 320 --input '" + s.taps + "'"), 0);
+  IniFile state = s.state(), save = s.save();
   EXPECT_EQ(state.read_string("runtime", "room", ""), "room_home");
   EXPECT_EQ(state.read_real("game", "level_0", -1), 1);
   EXPECT_EQ(state.read_real("game", "gold", -1), 4500);
@@ -209,13 +175,10 @@ TEST(EndToEnd, FromHomeIntoTheShopToBuyOneLevelOfTheMainGunAndBack) {
 }
 
 TEST(EndToEnd, AFirstLaunchUnattendedGetsThroughTheTutorialAndTheTipsIntoRuns) {
-  TempDir d;
-  const std::string data = d.path() + "/data", dump = d.path() + "/state.ini";
+  Session s;
   // Far enough for the tutorial, not yet for the end of the first run.
-  ASSERT_EQ(run_game("--headless --seed 3 --display 360x640 --autoplay --frames 4200 --data-dir '" + data +
-                     "' --dump-state '" + dump + "'"),
-            0);
-  IniFile first = ini_of(dump), save = ini_of(data + "/plane.ini");
+  ASSERT_EQ(s.run("--headless --seed 3 --display 360x640 --autoplay --frames 4200"), 0);
+  IniFile first = s.state(), save = s.save();
   const std::string room = first.read_string("runtime", "room", "");
   EXPECT_TRUE(room == "room_home" || room == "room_game") << room;
   EXPECT_EQ(first.read_real("instances", "trg_new", -1), 0);
@@ -225,10 +188,9 @@ TEST(EndToEnd, AFirstLaunchUnattendedGetsThroughTheTutorialAndTheTipsIntoRuns) {
   EXPECT_EQ(save.read_real("game", "level_5", 0), 0);
 
   // On through the first run, its game-over tips and into the next run.
-  ASSERT_EQ(run_game("--headless --seed 3 --display 360x640 --autoplay --frames 11000 --data-dir '" + d.path() +
-                     "/again' --dump-state '" + dump + "'"),
-            0);
-  IniFile later = ini_of(dump);
+  Session again;
+  ASSERT_EQ(again.run("--headless --seed 3 --display 360x640 --autoplay --frames 11000"), 0);
+  IniFile later = again.state();
   EXPECT_EQ(later.read_string("runtime", "room", ""), "room_game");
   EXPECT_GT(later.read_real("game", "best", -1), 0);
   EXPECT_EQ(later.read_real("instances", "trg_tips", -1), 0) << "the tips are done";

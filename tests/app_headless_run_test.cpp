@@ -17,26 +17,15 @@
 
 using zv::IniFile;
 
-namespace {
-
-
-IniFile dump_of(const std::string& path) {
-  IniFile ini;
-  ini.load_file(path);
-  return ini;
-}
-
-}  // namespace
-
 TEST(HeadlessRun, FirstLaunchSavesConnectAndTheSecondReachesHome) {
   TempDir d;
   const std::string dump = d.path() + "/state.ini";
   // The routing frame is the 81st: the first launch goes to the tutorial, the second home.
   ASSERT_EQ(run_game("--headless --data-dir '" + d.path() + "/data' --frames 81 --dump-state '" + dump + "'"), 0);
-  EXPECT_EQ(dump_of(d.path() + "/data/plane.ini").read_real("game", "connect", 0), 1);
-  EXPECT_EQ(dump_of(dump).read_string("runtime", "room", ""), "room_new");
+  EXPECT_EQ(ini_of(d.path() + "/data/plane.ini").read_real("game", "connect", 0), 1);
+  EXPECT_EQ(ini_of(dump).read_string("runtime", "room", ""), "room_new");
   ASSERT_EQ(run_game("--headless --data-dir '" + d.path() + "/data' --frames 82 --dump-state '" + dump + "'"), 0);
-  IniFile second = dump_of(dump);
+  IniFile second = ini_of(dump);
   EXPECT_EQ(second.read_string("runtime", "room", ""), "room_home");
   EXPECT_EQ(second.read_real("runtime", "frame", -1), 82);
   EXPECT_EQ(second.read_real("game", "gold", -1), 0);
@@ -55,7 +44,7 @@ TEST(HeadlessRun, ViewWidthFollowsTheDisplay) {
     ASSERT_EQ(run_game("--headless --data-dir '" + d.path() + "' --frames 3 --display " + c.display +
                        " --dump-state '" + dump + "'"),
               0);
-    IniFile ini = dump_of(dump);
+    IniFile ini = ini_of(dump);
     EXPECT_EQ(ini.read_real("runtime", "view_w", -1), c.view_w) << c.display;
     EXPECT_EQ(ini.read_real("runtime", "view_x", -1), 106 - (c.view_w - 640) / 2) << c.display;
   }
@@ -66,7 +55,7 @@ TEST(HeadlessRun, DamagedSavesAndUnusableFoldersNeverStopTheGame) {
   const std::string dump = d.path() + "/state.ini";
   write_all(d.path() + "/plane.ini", "[game]\ngold=12.5\nctrl=garbage\nbest=nan\nlevel_1=3\nconnect=1\nsound=");
   ASSERT_EQ(run_game("--headless --data-dir '" + d.path() + "' --frames 90 --dump-state '" + dump + "'"), 0);
-  IniFile ini = dump_of(dump);
+  IniFile ini = ini_of(dump);
   EXPECT_EQ(ini.read_real("game", "gold", -1), 12.5);
   EXPECT_EQ(ini.read_real("game", "ctrl", -1), 2);
   EXPECT_EQ(ini.read_real("game", "best", -1), 0);
@@ -95,7 +84,7 @@ TEST(HeadlessRun, ASaveOfOverflowingValuesPlaysARunOnItsDefaults) {
   ASSERT_EQ(run_game("--headless --start game --autoplay --frames 120 --data-dir '" + d.path() + "' --dump-state '" +
                      dump + "'"),
             0);
-  IniFile ini = dump_of(dump);
+  IniFile ini = ini_of(dump);
   EXPECT_EQ(ini.read_real("game", "card", -1), 0);
   EXPECT_EQ(ini.read_real("game", "avt", -1), 0);
   EXPECT_EQ(ini.read_real("game", "skill_6", -1), 0);

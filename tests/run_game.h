@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/ini_file.h"
+
 // Runs the game with `args` (shell words); its exit code, and what it said in `said`.
 // `env` goes before the command, e.g. "DISPLAY=:91", and may also be shell commands ending
 // in ';' (a trap, a ulimit) that then apply to the game. A named string passed second is
@@ -27,4 +29,11 @@ inline int run_game(const std::string& args, const std::string& env = "") {
   std::string cmd = env + " SDL_AUDIODRIVER=dummy '" + std::string(ZV_TEST_BINARY) + "' " + args + " >/dev/null 2>&1";
   int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A file the game left behind (its save, a state dump), read as settings; empty when missing.
+inline zv::IniFile ini_of(const std::string& path) {
+  zv::IniFile ini;
+  ini.load_file(path);
+  return ini;
 }
