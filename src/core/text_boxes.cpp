@@ -120,6 +120,15 @@ double wrapped_scale(Draw& d, const std::string& utf8, int font, const TextBox& 
   return box.min_scale;
 }
 
+void draw_fitted_text(Draw& d, double x, double y, const std::string& utf8, int font, const TextBox& box,
+                      Color color, Color shadow) {
+  TextStyle st;
+  st.font = font;
+  st.color = color;
+  st.xscale = st.yscale = fit_scale(d, utf8, font, box);
+  draw_text_shadowed(d, x, y, utf8, st, shadow);
+}
+
 std::string wrapped_text(Draw& d, const std::string& utf8, int font, const TextBox& box, double scale) {
   TextStyle st;
   st.font = font;

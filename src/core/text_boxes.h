@@ -27,6 +27,10 @@ const TextBox& text_box(const std::string& section, const std::string& key);
 // smaller when not, never below the box's least scale.
 double fit_scale(Draw& d, const std::string& utf8, int font, const TextBox& box);
 
+// `utf8` drawn centred on (x, y) over its shadow, shrunk as fit_scale says.
+void draw_fitted_text(Draw& d, double x, double y, const std::string& utf8, int font, const TextBox& box,
+                      Color color, Color shadow);
+
 // For a wrapped box: the largest scale from the box's own down to its least at which
 // `utf8`, broken into lines of the box's width, is no taller than the box.
 double wrapped_scale(Draw& d, const std::string& utf8, int font, const TextBox& box);

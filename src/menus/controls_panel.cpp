@@ -55,12 +55,8 @@ void ui_controls::create() {
 void ui_controls::draw() {
   Draw& d = world().draw();
   draw_modal_panel(d, gs(), x - kHalfWidth, kTop, x + kHalfWidth, kBottom);
-  TextStyle st;
-  st.font = font();
   auto put = [&](const std::string& text, const std::string& key, double at_y, Color c) {
-    st.xscale = st.yscale = fit_scale(d, text, st.font, text_box("ui_controls", key));
-    st.color = c;
-    draw_text_shadowed(d, x, at_y, text, st, kBlack);
+    draw_fitted_text(d, x, at_y, text, font(), text_box("ui_controls", key), c, kBlack);
   };
   put(heading, "text0", kTop + 65, kPanelEdge);
   for (int i = 0; i < kControlRows; ++i) {

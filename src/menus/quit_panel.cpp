@@ -61,12 +61,10 @@ void ui_quit_panel::create() {
 void ui_quit_panel::draw() {
   Draw& d = world().draw();
   draw_modal_panel(d, gs(), x - kHalfWidth, kTop, x + kHalfWidth, kBottom);
+  draw_fitted_text(d, x, kTop + 70, txt0, font(), text_box("ui_quit_panel", "text0"), kPanelEdge, kBlack);
+  const TextBox& box = text_box("ui_quit_panel", "text1");
   TextStyle st;
   st.font = font();
-  st.xscale = st.yscale = fit_scale(d, txt0, st.font, text_box("ui_quit_panel", "text0"));
-  st.color = kPanelEdge;
-  draw_text_shadowed(d, x, kTop + 70, txt0, st, kBlack);
-  const TextBox& box = text_box("ui_quit_panel", "text1");
   st.xscale = st.yscale = box.scale;
   st.color = kWhite;
   draw_text_shadowed(d, x, kTop + 185, wrapped_text(d, txt1, st.font, box, box.scale), st, kGrey);
@@ -95,12 +93,8 @@ void bt_quit_answer::action() {
 void bt_quit_answer::draw() {
   image_index = yes == 1 ? 1 : 0;
   draw_self();
-  Draw& d = world().draw();
-  TextStyle st;
-  st.font = font();
-  st.color = kWhite;
-  st.xscale = st.yscale = fit_scale(d, word, st.font, text_box("ui_quit_panel", yes == 1 ? "text2" : "text3"));
-  draw_text_shadowed(d, x, y, word, st, kBlack);
+  draw_fitted_text(world().draw(), x, y, word, font(), text_box("ui_quit_panel", yes == 1 ? "text2" : "text3"),
+                   kWhite, kBlack);
 }
 
 }  // namespace zv

@@ -88,12 +88,8 @@ void bt_rate_answer::action() {
 void bt_rate_answer::draw() {
   image_index = yes == 1 ? 0 : 1;
   draw_self();
-  TextStyle st;
-  st.font = font();
-  st.color = kWhite;
   // Both keys share one size of box; the "no" key's entry stands for both.
-  st.xscale = st.yscale = fit_scale(world().draw(), word, st.font, text_box("ui_rate_panel", "text0"));
-  draw_text_shadowed(world().draw(), x, y, word, st, kBlack);
+  draw_fitted_text(world().draw(), x, y, word, font(), text_box("ui_rate_panel", "text0"), kWhite, kBlack);
 }
 
 }  // namespace zv
