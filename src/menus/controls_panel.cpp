@@ -3,7 +3,6 @@
 #include "core/game_colors.h"
 #include "core/screen_layout.h"
 #include "core/text_boxes.h"
-#include "core/text_draw.h"
 #include "core/widget_depth.h"
 #include "engine/world.h"
 #include "menus/panel_frame.h"
