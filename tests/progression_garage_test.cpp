@@ -9,63 +9,31 @@
 #include "core/rooms.h"
 #include "core/screen_layout.h"
 #include "engine/numbers.h"
-#include "game_fixture.h"
 #include "platform/ini_file.h"
 #include "player/plane.h"
 #include "progression/carousel.h"
 #include "progression/garage.h"
 #include "progression/garage_button.h"
 #include "progression/plane_table.h"
+#include "ring_shop_fixture.h"
 
 using namespace zv;
 
 namespace {
 
-struct GarageTest : ::testing::Test {
-  GameFixture f;
-  GameState& g = f.game.gs;
-  InputTracker in;
-
-  void SetUp() override {
-    f.world->set_sprites(game_sprites());
-    ASSERT_TRUE(f.game.lang.open(f.game.lang_path("en.ini")));
-  }
+struct GarageTest : RingShopFixture {
   void open() {
     f.world->start_room(room_shop_garage);
     f.frames(1);
   }
   bt_plane_slt* button() { return f.world->first<bt_plane_slt>(); }
   ui_cost* tag() { return f.world->first<ui_cost>(); }
-  void tap(double x, double y) { f.tap(in, x, y); }
   void tap_button() {
     bt_plane_slt* b = button();
     tap(b->x, b->y);
   }
-  // Swipes the ring by whole items to the left (the next planes come to the centre).
-  void swipe_items(int n) {
-    for (int i = 0; i < n; ++i) {
-      in.touch(TouchAction::down, 0, 600, 400);
-      f.frame(in);
-      // 251 units in three moves of at most 100, then a still frame so nothing coasts.
-      for (double x : {500.0, 400.0, 349.0, 349.0}) {
-        in.touch(TouchAction::move, 0, x, 400);
-        f.frame(in);
-      }
-      in.touch(TouchAction::up, 0, 349, 400);
-      f.frame(in);
-      f.frames(25);
-    }
-  }
-  std::vector<std::string> messages() {
-    std::vector<std::string> out;
-    f.world->each<trg_words>([&](trg_words& m) { out.push_back(m.word); });
-    return out;
-  }
-  double saved(const char* key) {
-    IniFile ini;
-    EXPECT_TRUE(ini.load_file(f.save_path()));
-    return ini.read_real("game", key, -1);
-  }
+  // To the left, from x 600: the next planes come to the centre.
+  void swipe_items(int n) { swipe_ring(n, 600 - kRoomCentre, 25); }
 };
 
 }  // namespace

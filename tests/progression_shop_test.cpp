@@ -12,26 +12,21 @@
 #include "effects/debris_bursts.h"
 #include "effects/star_burst.h"
 #include "engine/numbers.h"
-#include "game_fixture.h"
 #include "menus/free_coins.h"
 #include "platform/ini_file.h"
 #include "progression/shop_button.h"
 #include "progression/upgrade_panel.h"
 #include "progression/upgrade_shop.h"
 #include "progression/upgrade_tracks.h"
+#include "ring_shop_fixture.h"
 
 using namespace zv;
 
 namespace {
 
-struct ShopTest : ::testing::Test {
-  GameFixture f;
-  GameState& g = f.game.gs;
-  InputTracker in;
-
+struct ShopTest : RingShopFixture {
   void SetUp() override {
-    f.world->set_sprites(game_sprites());
-    ASSERT_TRUE(f.game.lang.open(f.game.lang_path("en.ini")));
+    RingShopFixture::SetUp();
     for (const char* n : {snd::confirm, snd::reward_fanfare}) {
       SoundSamples smp;
       smp.stereo.assign(static_cast<size_t>(0.1 * smp.rate) * 2, 0);
@@ -45,45 +40,17 @@ struct ShopTest : ::testing::Test {
   }
   bt_upgrade* button() { return f.world->first<bt_upgrade>(); }
   ui_cost_up* tag() { return f.world->first<ui_cost_up>(); }
-  void tap(double x, double y) { f.tap(in, x, y); }
   void buy() {
     bt_upgrade* b = button();
     tap(b->x, b->y);
   }
-  // Swipes the ring by whole items: n > 0 brings the next tracks to the centre, n < 0
-  // the previous ones.
-  void swipe_items(int n) {
-    const double dir = n > 0 ? -1 : 1;
-    for (int i = 0; i < std::abs(n); ++i) {
-      const double x0 = kRoomCentre - dir * 125;
-      in.touch(TouchAction::down, 0, x0, 400);
-      f.frame(in);
-      // 251 units in three moves of at most 100, then a still frame so nothing coasts.
-      for (double d : {100.0, 200.0, 251.0, 251.0}) {
-        in.touch(TouchAction::move, 0, x0 + dir * d, 400);
-        f.frame(in);
-      }
-      in.touch(TouchAction::up, 0, x0 + dir * 251, 400);
-      f.frame(in);
-      f.frames(2);
-    }
-  }
+  void swipe_items(int n) { swipe_ring(n, 125, 2); }
   mother_ui_buff* item(int bf) {
     mother_ui_buff* out = nullptr;
     f.world->each<mother_ui_buff>([&](mother_ui_buff& i) {
       if (i.bf == bf) out = &i;
     });
     return out;
-  }
-  std::vector<std::string> messages() {
-    std::vector<std::string> out;
-    f.world->each<trg_words>([&](trg_words& m) { out.push_back(m.word); });
-    return out;
-  }
-  double saved(const char* key) {
-    IniFile ini;
-    EXPECT_TRUE(ini.load_file(f.save_path()));
-    return ini.read_real("game", key, -1);
   }
   // Texts drawn in the last frame.
   std::vector<RecordingDraw::Call> texts() {
