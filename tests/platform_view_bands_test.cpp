@@ -32,15 +32,20 @@ SDL_Event mouse_button(bool down, int x, int y) {
   return e;
 }
 
-}  // namespace
-
-TEST(ViewBands, TheRoomIsDrawnWholeBetweenBlackBands) {
-  SdlVideo video;
+// A headless window of the narrow phone's size.
+bool open_narrow(SdlVideo& video) {
   VideoOptions o;
   o.headless = true;
   o.display_w = kNarrowW;
   o.display_h = kNarrowH;
-  ASSERT_TRUE(video.open(o, nullptr));
+  return video.open(o, nullptr);
+}
+
+}  // namespace
+
+TEST(ViewBands, TheRoomIsDrawnWholeBetweenBlackBands) {
+  SdlVideo video;
+  ASSERT_TRUE(open_narrow(video));
   World world(1);
   world.port_w = kNarrowW;
   world.port_h = kNarrowH;
@@ -75,11 +80,7 @@ TEST(ViewBands, TheRoomIsDrawnWholeBetweenBlackBands) {
 
 TEST(ViewBands, MouseAndFingersLandWhereTheRoomIsDrawn) {
   SdlVideo video;
-  VideoOptions o;
-  o.headless = true;
-  o.display_w = kNarrowW;
-  o.display_h = kNarrowH;
-  ASSERT_TRUE(video.open(o, nullptr));
+  ASSERT_TRUE(open_narrow(video));
   const ViewRect view = narrow_view();
   InputTracker in;
   VideoEvents ev;
