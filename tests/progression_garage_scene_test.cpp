@@ -15,9 +15,6 @@
 
 using namespace zv;
 
-namespace {
-}  // namespace
-
 TEST_F(SceneFixture, GarageTextsFitInEveryLanguage) {
   Draw& d = video.draw();
   for (const char* file : kLanguageFiles) {
